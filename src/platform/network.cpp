@@ -1,0 +1,14 @@
+#include "platform/network.h"
+
+namespace zoo {
+
+Handle Network::subscribe(std::function<void(bool)> onChange) {
+    return subscribers_.add(std::move(onChange));
+}
+
+void Network::setReachable(bool reachable) {
+    if (std::exchange(reachable_, reachable) != reachable)
+        announcement_ = completions_.post([this] { subscribers_.notify(reachable_); });
+}
+
+} // namespace zoo

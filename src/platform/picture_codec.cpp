@@ -1,0 +1,37 @@
+#include "platform/picture_codec.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+namespace zoo {
+namespace {
+
+constexpr int longestSide = 4096;
+constexpr int defaultQuality = -1;
+
+QByteArray encode(const QImage& picture, const char* format, int quality) {
+    QBuffer buffer;
+    picture.save(&buffer, format, quality);
+    return buffer.data();
+}
+
+} // namespace
+
+QImage decodePicture(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, bytes.startsWith("\x89PNG") ? "png" : "jpeg");
+    reader.setAutoDetectImageFormat(false);
+    const QSize size = reader.size();
+    if (size.isEmpty() || size.width() > longestSide || size.height() > longestSide)
+        return {};
+    return reader.read();
+}
+
+QByteArray encodePng(const QImage& picture) { return encode(picture, "png", defaultQuality); }
+
+QByteArray encodeJpeg(const QImage& picture, double quality) {
+    return encode(picture, "jpeg", qRound(quality * 100));
+}
+
+} // namespace zoo
