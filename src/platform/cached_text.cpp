@@ -2,7 +2,6 @@
 
 #include "platform/files.h"
 
-#include <QFile>
 #include <QtEndian>
 
 #include <limits>
@@ -26,10 +25,8 @@ QString readCachedText(const QString& path) {
 
 bool writeCachedText(const QString& path, const QString& text) {
     const QByteArray bytes = text.toUtf8();
-    if (bytes.size() > std::numeric_limits<quint16>::max()) {
-        QFile::remove(path);
+    if (bytes.size() > std::numeric_limits<quint16>::max())
         return false;
-    }
     QByteArray count(countSize, 0);
     qToBigEndian(static_cast<quint16>(bytes.size()), count.data());
     return writeFile(path, count + bytes);

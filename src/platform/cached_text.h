@@ -8,8 +8,7 @@ namespace zoo {
 // Empty when nothing is cached: the file is missing, unreadable or cut short.
 QString readCachedText(const QString& path);
 
-// False when it could not be written. A text of over 65,535 bytes does not fit; it removes the
-// file, so that the text it was meant to replace is not taken for current.
+// False when it could not be written or is over 65,535 bytes long. The old file then stays.
 bool writeCachedText(const QString& path, const QString& text);
 
 } // namespace zoo
