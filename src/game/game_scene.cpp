@@ -1,0 +1,100 @@
+#include "game/game_scene.h"
+
+#include "ads/ad_mob_as_v3.h"
+#include "engine/stage.h"
+#include "game/screens.h"
+
+namespace zoo {
+namespace {
+
+constexpr int startUpFrame = 1;
+constexpr int nextsPerInterstitial = 4;
+
+} // namespace
+
+GameScene::GameScene(Stage& stage, Platform& platform)
+    : Clip(stage, "main"), GameSounds(*this, platform), platform(platform),
+      progress(platform.stores), stars(*this, platform.random) {}
+
+GameScene::~GameScene() = default;
+
+// The next screen is made before its clips are, so that it can give them their first scripts.
+void GameScene::leaveFrameFor(int frame) {
+    if (screen_) {
+        screen_->retire();
+        stage().keepUntilIdle(std::move(screen_));
+    }
+    stage().pointer().drag(nullptr);
+    stage().pointer().showCursor();
+    screen_ = makeScreen(*this, frame);
+}
+
+void GameScene::enterFrame(int frame) {
+    stop();
+    if (frame == startUpFrame) {
+        startUp();
+        screen_ = makeScreen(*this, frame);
+    }
+    if (screen_)
+        screen_->enter();
+}
+
+void GameScene::startUp() { adMob = std::make_unique<AdMobAsV3>(stage()); }
+
+void GameScene::playGame() {
+    if (adMob->isSupported())
+        showInterstitialThen(&GameScene::playHd);
+    else
+        playHd();
+}
+
+void GameScene::playHd() {
+    clickSndsound();
+    gotoAndStop("ins");
+}
+
+void GameScene::gotoLevelPage() {
+    ++countPlay;
+    if (adMob->isSupported() && countPlay % nextsPerInterstitial == 0)
+        showInterstitialThen(&GameScene::nextLevel);
+    else
+        nextLevel();
+}
+
+void GameScene::nextLevel() {
+    stars.hide();
+    gotoAndStop("map");
+}
+
+void GameScene::moveContinue() {
+    clickSndsound();
+    gotoAndStop("cong");
+}
+
+void GameScene::showInterstitialThen(void (GameScene::*next)()) {
+    afterInterstitial_ = next;
+    beginAdvertWait();
+    // The wrapper may answer before it returns.
+    listen(*adMob, AdMobAsV3::SCREEN_DISMISSED, &GameScene::onInterstitialOver);
+    listen(*adMob, AdMobAsV3::FAILED_LOAD, &GameScene::onInterstitialOver);
+    adMob->showInterstitialAd(true);
+}
+
+void GameScene::onInterstitialOver() {
+    unlisten(*adMob, AdMobAsV3::SCREEN_DISMISSED, &GameScene::onInterstitialOver);
+    unlisten(*adMob, AdMobAsV3::FAILED_LOAD, &GameScene::onInterstitialOver);
+    endAdvertWait();
+    (this->*afterInterstitial_)();
+}
+
+void GameScene::beginAdvertWait() {
+    activateSound(false);
+    preloaderActive = true;
+}
+
+void GameScene::endAdvertWait() {
+    preloaderActive = false;
+    activateSound(true);
+}
+
+} // namespace zoo

@@ -1,0 +1,67 @@
+// The root of the game. Each frame of scenes/main.xml is one screen, with a Screen class made on
+// entering it. The root holds what the screens share: stores, services, flags, the fields that last
+// for one run, the sounds, the stars and the pacing of adverts.
+#pragma once
+
+#include "engine/clip.h"
+#include "game/game_sounds.h"
+#include "game/progress.h"
+#include "game/star_layer.h"
+
+namespace zoo {
+
+class AdMobAsV3;
+class Screen;
+
+enum class Doctor { none, girl, boy };
+
+class GameScene : public Clip, public GameSounds {
+public:
+    GameScene(Stage& stage, Platform& platform);
+    ~GameScene() override;
+
+    // The two toggles' clicks.
+    void sndHandler() { toggleEffects(); }
+    void muteHandler() { toggleMusic(); }
+
+    // The title's Play: on to the instructions, after an interstitial.
+    void playGame();
+    // The Next of a level or dress-up: on to the map, every fourth time after an interstitial.
+    void gotoLevelPage();
+    // The Next of the story's last level: on to the congratulations.
+    void moveContinue();
+
+    // An advert takes the screen: the music stops and the resume panel stays away, until it is
+    // over.
+    void beginAdvertWait();
+    void endAdvertWait();
+
+    Platform& platform;
+    Progress progress;
+    StarLayer stars;
+    std::unique_ptr<AdMobAsV3> adMob;
+
+    // Set while the start-up, an advert or a prompt owns the screen.
+    bool preloaderActive = false;
+
+    int countPlay = 0;              // the title and each Next add 1
+    Doctor charNum1 = Doctor::none; // the chosen doctor
+    int randNum1 = 1;               // the free-play variant, 1 to 4
+    // The frame worn in each outfit category, 1 to 5.
+    std::array<int, 6> levelArr{1, 1, 2, 2, 2, 1};
+
+private:
+    void leaveFrameFor(int frame) override;
+    void enterFrame(int frame) override;
+    void startUp();
+
+    void showInterstitialThen(void (GameScene::*next)());
+    void onInterstitialOver();
+    void playHd();
+    void nextLevel();
+
+    std::shared_ptr<Screen> screen_;
+    void (GameScene::*afterInterstitial_)() = nullptr;
+};
+
+} // namespace zoo
