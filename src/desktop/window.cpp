@@ -112,12 +112,12 @@ void Window::onTouch(const QTouchEvent& event) {
     for (const QEventPoint& point : event.points()) {
         if (!finger_ && point.state() == QEventPoint::Pressed) {
             finger_ = point.id();
-            press(point.position());
+            press(point.scenePosition());
         } else if (finger_ == point.id() && point.state() == QEventPoint::Updated) {
-            move(point.position());
+            move(point.scenePosition());
         } else if (finger_ == point.id() && point.state() == QEventPoint::Released) {
             finger_.reset();
-            release(point.position(), Pointer::Kind::finger);
+            release(point.scenePosition(), Pointer::Kind::finger);
         }
     }
 }
