@@ -1,5 +1,8 @@
 #include "game/screens.h"
 
+#include "game/levels_panel/hippo_level.h"
+#include "game/levels_panel/tiger_level.h"
+
 namespace zoo {
 
 std::shared_ptr<Screen> makeScreen([[maybe_unused]] GameScene& game, int frame) {
@@ -26,9 +29,9 @@ std::shared_ptr<Screen> makeScreen([[maybe_unused]] GameScene& game, int frame) 
 
         // case 12: zebra
 
-        // case 13: hippo
+    case 13: return std::make_shared<HippoLevel>(game);
 
-        // case 14: tiger
+    case 14: return std::make_shared<TigerLevel>(game);
 
         // case 15: monkey
 
