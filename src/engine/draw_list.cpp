@@ -79,10 +79,10 @@ void DrawList::add(const Node& node, Context context) {
         context.transform = onWholePixels(context.transform);
     if (node.mask() && !applyMask(*node.mask(), context))
         return;
-    if (node.filters().empty())
-        addContents(node, context);
-    else
+    if (node.flat())
         addFiltered(node, context);
+    else
+        addContents(node, context);
 }
 
 void DrawList::addContents(const Node& node, const Context& context) {
@@ -118,7 +118,7 @@ void DrawList::addLeaf(const Node& node, const Context& context) {
     addItem(std::move(item), context);
 }
 
-// A filtered node becomes one picture, which is made again only when its contents change.
+// A flat or filtered node becomes one picture, which is made again only when its contents change.
 void DrawList::addFiltered(const Node& node, const Context& context) {
     const QTransform linear = linearPart(context.transform);
     const double scale = std::min(std::sqrt(std::abs(linear.determinant())), 4.0);

@@ -15,7 +15,7 @@ namespace {
 using Arguments = SceneElement::Arguments;
 
 constexpr QLatin1String poseNames("x y scale scaleX scaleY rotation alpha tint");
-constexpr QLatin1String childNames("name on shown visible pointable mask bounded");
+constexpr QLatin1String childNames("name on shown visible pointable mask bounded flat");
 
 QLatin1String operator""_names(const char* text, std::size_t) { return QLatin1String(text); }
 
@@ -217,6 +217,7 @@ private:
         placement.visible = element.flag("visible", true);
         placement.pointable = element.flag("pointable", true);
         placement.bounded = element.flag("bounded", true);
+        placement.flat = element.flag("flat", false);
         for (const auto& [property, value] : poseValues(element))
             placement.pose[property] = value;
         for (const SceneElement& child : element.children) {

@@ -92,6 +92,8 @@ QTransform Node::restingTransform() const {
         .scale(rest[Property::scaleX], rest[Property::scaleY]);
 }
 
+bool Node::flat() const { return !filters_.empty() || (placement_ && placement_->flat); }
+
 bool Node::roams() const {
     return setByCode(Property::x) || setByCode(Property::y) || !effect.offset.isNull() ||
            (placement_ && !placement_->tracks.empty());

@@ -116,6 +116,8 @@ public:
     QTransform restingTransform() const;
     // Whether its keys or the code may move it about.
     bool roams() const;
+    // Whether its parts are painted into one picture first, so that it fades as a whole.
+    bool flat() const;
 
 protected:
     // A leaf calls this when it would draw something else.

@@ -79,6 +79,7 @@ struct Placement {
     bool visible = true;
     bool pointable = true;
     bool bounded = true;
+    bool flat = false;
 };
 
 struct Symbol {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "engine/clip.h"
+#include "game/dressup/unlock_store.h"
+#include "game/free_play_order.h"
 #include "game/game_sounds.h"
 #include "game/progress.h"
 #include "game/star_layer.h"
@@ -12,8 +14,6 @@ namespace zoo {
 
 class AdMobAsV3;
 class Screen;
-
-enum class Doctor { none, girl, boy };
 
 class GameScene : public Clip, public GameSounds {
 public:
@@ -38,6 +38,7 @@ public:
 
     Platform& platform;
     Progress progress;
+    UnlockStore unlocks{platform.stores};
     StarLayer stars;
     std::unique_ptr<AdMobAsV3> adMob;
 
@@ -49,6 +50,7 @@ public:
     int randNum1 = 1;               // the free-play variant, 1 to 4
     // The frame worn in each outfit category, 1 to 5.
     std::array<int, 6> levelArr{1, 1, 2, 2, 2, 1};
+    FreePlayOrder freePlayOrder;
 
 private:
     void leaveFrameFor(int frame) override;

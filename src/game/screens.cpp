@@ -1,7 +1,11 @@
 #include "game/screens.h"
 
+#include "game/box_screen.h"
+#include "game/congratulations_screen.h"
+#include "game/dressup/dress_up_screen.h"
 #include "game/levels_panel/hippo_level.h"
 #include "game/levels_panel/tiger_level.h"
+#include "game/map_screen.h"
 
 namespace zoo {
 
@@ -13,9 +17,10 @@ std::shared_ptr<Screen> makeScreen([[maybe_unused]] GameScene& game, int frame) 
 
         // case 3: instructions
 
-        // case 4: medical box
+    case 4: return std::make_shared<BoxScreen>(game);
 
-        // case 6: girl
+    case 6:
+        return std::make_shared<DressUpScreen>(game, Doctor::girl);
 
         // case 7: lion
 
@@ -35,13 +40,15 @@ std::shared_ptr<Screen> makeScreen([[maybe_unused]] GameScene& game, int frame) 
 
         // case 15: monkey
 
-        // case 16: congratulations
+    case 16: return std::make_shared<CongratulationsScreen>(game);
 
-        // case 17: map
+    case 17:
+        return std::make_shared<MapScreen>(game);
 
         // case 18: gorilla
 
-        // case 19: boy
+    case 19:
+        return std::make_shared<DressUpScreen>(game, Doctor::boy);
 
         // case 20: doctor choice
 

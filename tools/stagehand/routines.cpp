@@ -1,10 +1,15 @@
 #include "stagehand/routines.h"
 
+#include "stagehand/doctor_routines.h"
 namespace zoo {
 namespace {
 
 // Screens on which following the guide is not enough.
 const std::map<std::string_view, Routine> routines{
+    {"s1", packTheBox},
+    {"lev1", dressTheDoctor},
+    {"lev_01", dressTheDoctor},
+    {"cong", pressReplay},
     {"", [](Player& player) { player.game().scene().gotoAndStop("start"); }},
 };
 

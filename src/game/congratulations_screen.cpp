@@ -1,0 +1,19 @@
+#include "game/congratulations_screen.h"
+
+#include "ads/ad_mob_as_v3.h"
+
+namespace zoo {
+
+void CongratulationsScreen::enter() {
+    clip("replaymc").setButtonMode(true);
+    listen(clip("replaymc"), Event::CLICK, &CongratulationsScreen::replayGame);
+    game.adMob->setVisibility(false);
+}
+
+void CongratulationsScreen::replayGame() {
+    game.stars.takeOffScene();
+    game.clickSndsound();
+    game.gotoAndStop("map");
+}
+
+} // namespace zoo
