@@ -5,6 +5,8 @@
 #include "game/dressup/dress_up_screen.h"
 #include "game/levels_panel/hippo_level.h"
 #include "game/levels_panel/tiger_level.h"
+#include "game/levels_step/crocodile_level.h"
+#include "game/levels_step/lion_level.h"
 #include "game/map_screen.h"
 
 namespace zoo {
@@ -19,10 +21,10 @@ std::shared_ptr<Screen> makeScreen([[maybe_unused]] GameScene& game, int frame) 
 
     case 4: return std::make_shared<BoxScreen>(game);
 
-    case 6:
-        return std::make_shared<DressUpScreen>(game, Doctor::girl);
+    case 6: return std::make_shared<DressUpScreen>(game, Doctor::girl);
 
-        // case 7: lion
+    case 7:
+        return std::make_shared<LionLevel>(game);
 
         // case 8: bear
 
@@ -30,13 +32,15 @@ std::shared_ptr<Screen> makeScreen([[maybe_unused]] GameScene& game, int frame) 
 
         // case 10: giraffe
 
-        // case 11: crocodile
+    case 11:
+        return std::make_shared<CrocodileLevel>(game);
 
         // case 12: zebra
 
     case 13: return std::make_shared<HippoLevel>(game);
 
-    case 14: return std::make_shared<TigerLevel>(game);
+    case 14:
+        return std::make_shared<TigerLevel>(game);
 
         // case 15: monkey
 

@@ -4,12 +4,35 @@
 namespace zoo {
 namespace {
 
+// The arrow does not say which tooth to choose, and it leaves a patch once the rubbing has begun.
+void visitTheDentist(Player& player) {
+    if (player.sees("plate2")) {
+        if (!player.tapIfSeen("plate2.okmc"))
+            player.tapIfSeen(numbered("plate2.obj", player.random().between(1, 8)));
+        return;
+    }
+    if (player.arrowTarget() || player.seesAll("rubHint").empty()) {
+        followTheGuide(player);
+        return;
+    }
+    for (const auto* path :
+         {"teeth.hit", "char_mc.dust1", "char_mc.dust2", "char_mc.clean1", "char_mc.clean2"}) {
+        constexpr int rubbedAway = 100;
+        if (const Clip* patch = player.sees(path); patch && !patch->isOn(rubbedAway)) {
+            player.rub(patch->stageBounds().center());
+            return;
+        }
+    }
+}
+
 // Screens on which following the guide is not enough.
 const std::map<std::string_view, Routine> routines{
     {"s1", packTheBox},
     {"lev1", dressTheDoctor},
     {"lev_01", dressTheDoctor},
     {"cong", pressReplay},
+    {"lev6", visitTheDentist},
+    {"lev10", visitTheDentist},
     {"", [](Player& player) { player.game().scene().gotoAndStop("start"); }},
 };
 
