@@ -46,6 +46,10 @@ CrocodileLevel::CrocodileLevel(GameScene& scene)
                            .tapHint = "clickfunds8",
                            .rubHint = "clickremovd8",
                            .meter = "l69"}) {
+    onFrame("Mossbay_537_766", View::mouth, &CrocodileLevel::showTroubles); // the patient
+    // The two dishes start empty.
+    onFrame("Mossbay_558_784", Dish::filling, [this] { hideAll("char_mc.plate2.m", objectCount); });
+    onFrame("Mossbay_566_786", Dish::filling, [this] { hideAll("char_mc.plate1.b", toothCount); });
     constexpr std::string_view drippingOintment = "Mossbay_553_778";
     for (const int frame : {2, 16, 26, 36, 47})
         onFrame(drippingOintment, frame, [this] { game.dropsound(); });
@@ -149,13 +153,15 @@ void CrocodileLevel::clearTray() {
     hide({"plate", "tool1", "paste1", "brush", "water", "filling", "tool", "oinment"});
 }
 
-// The mouth shows only the troubles that this visit is to treat.
 void CrocodileLevel::openMouth() {
     game.crocodilesound();
     clip("char_mc").gotoAndStop(View::mouth);
+    advanceTo(variant() == Variant::secondPart ? badTeeth : objects, 1ms);
+}
+
+// The mouth shows only the troubles that this visit is to treat.
+void CrocodileLevel::showTroubles() {
     hide({mouthArrow, "char_mc.bubble", objectDish, toothDish});
-    hideAll("char_mc.plate2.m", objectCount);
-    hideAll("char_mc.plate1.b", toothCount);
     if (variant() == Variant::firstPart) {
         hide({"char_mc.tongue"});
         hideAll("char_mc.b", toothCount);
@@ -168,7 +174,6 @@ void CrocodileLevel::openMouth() {
         hideAll("char_mc.w", objectCount);
         setAll("char_mc.hole", 2, holeFilled);
     }
-    advanceTo(variant() == Variant::secondPart ? badTeeth : objects, 1ms);
 }
 
 void CrocodileLevel::takeOutObjects() {

@@ -19,6 +19,7 @@ private:
     void layOutSecondTray();
     void clearTray();
     void openMouth();
+    void showTroubles();
     void takeOutObjects();
     void brushTeeth();
     void rinse();

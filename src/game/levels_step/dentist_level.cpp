@@ -5,6 +5,7 @@ namespace {
 
 constexpr int brushWithPaste = 2;
 constexpr int chooserOpening = 2;
+constexpr int eyesLaughing = 2;
 
 } // namespace
 
@@ -106,6 +107,7 @@ void DentistLevel::selectTeeth(int designs, int nextStep) {
 void DentistLevel::tidyUp() {
     hide({names.tapHint, names.rubHint, names.meter});
     putBack();
+    clip("char_mc.eyes").gotoAndPlay(eyesLaughing);
 }
 
 } // namespace zoo

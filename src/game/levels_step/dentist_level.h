@@ -47,7 +47,7 @@ protected:
     void fillCavity(const Tool& filler, const Filling& filling, Action done);
     void replaceTeeth(const Tool& pliers, NewTeeth teeth, int nextStep);
 
-    // Ends a step of rubbing or carrying: the hints go, and the tool is put back.
+    // Ends a step of rubbing or carrying: the hints go, the tool is put back, the patient beams.
     void tidyUp();
 
     const Surgery names;

@@ -31,6 +31,7 @@ constexpr int fillerSqueezing = 2;
 constexpr int sparklingTooth = 2;
 constexpr int spotInjected = 2;
 constexpr int spotPlastered = 3;
+constexpr int patchGone = 100;
 constexpr int meterHalf = 100;
 
 constexpr int objectCount = 3;
@@ -46,6 +47,7 @@ LionLevel::LionLevel(GameScene& scene)
                            .tapHint = "clickfunds",
                            .rubHint = "animats",
                            .meter = "l1"}) {
+    onFrame("Mossbay_437_361", View::mouth, &LionLevel::showTroubles); // the patient
     // The syringe at work in a spot, and the spot's soreness shrinking under it.
     onFrame("Mossbay_494_404", lastFrame, [this] { moveLevelItems(); });
     onFrame("Mossbay_454_414", lastFrame,
@@ -81,29 +83,20 @@ void LionLevel::arm(int step) {
     const auto filling = [](int cavity) {
         return Filling{cavity, /*moves=*/29, /*meterPerMove=*/4, fillerSqueezing};
     };
-    const auto finishWith = [this](Step next) {
-        return [this, next] {
-            tidyUp();
-            advanceTo(next);
-        };
-    };
 
     switch (step) {
     case greeting: awaitClick("char_mc.hit", "a1", [this] { openMouth(); }); break;
-    case firstDirt:
-        offer({"plate1.brush1", "brush1", trayArrow},
-              [this] { scrubDirt(1, [this] { continueWith(secondDirt); }); });
-        break;
-    case secondDirt: scrubDirt(2, finishWith(objects)); break;
+    case firstDirt: offer({"plate1.brush1", "brush1", trayArrow}, [this] { scrubDirt(1); }); break;
+    case secondDirt: scrubDirt(2); break;
     case objects: offer({"plate1.tool2", "tool2", trayArrow}, [this] { takeOutObjects(); }); break;
     case paste: squeezePaste("plate1.paste1", "plate1.brush", firstStain); break;
     case firstStain:
         offer({"plate1.brush", "brush", trayArrow}, [this] {
             clip(names.meter).gotoAndStop(1);
-            brushStain(1, [this] { continueWith(secondStain); });
+            brushStain(1);
         });
         break;
-    case secondStain: brushStain(2, finishWith(firstCavity)); break;
+    case secondStain: brushStain(2); break;
     case firstCavity: openCavity(1, "a3", firstFilling); break;
     case firstFilling: fillCavity(filler, filling(1), [this] { advanceTo(secondCavity); }); break;
     case secondCavity:
@@ -139,10 +132,14 @@ void LionLevel::prepareFor(int step) {
     }
 }
 
-// The mouth shows only the troubles that this visit is to treat.
 void LionLevel::openMouth() {
     game.clickSndsound();
     clip("char_mc").gotoAndStop(View::mouth);
+    advanceTo(variant() == Variant::secondPart ? badTeeth : firstDirt, 1ms);
+}
+
+// The mouth shows only the troubles that this visit is to treat.
+void LionLevel::showTroubles() {
     hide({mouthArrow});
     if (variant() == Variant::firstPart) {
         hideAll("char_mc.b", toothCount);
@@ -155,29 +152,42 @@ void LionLevel::openMouth() {
             hideAll(pair, 2);
         hideAll("char_mc.w", objectCount);
     }
-    advanceTo(variant() == Variant::secondPart ? badTeeth : firstDirt, 1ms);
 }
 
-void LionLevel::scrubDirt(int patch, Action done) {
-    const std::string dirt = numbered("char_mc.dust", patch);
+// Dirt and stains both come in twos, and the meter gives half of its length to each.
+void LionLevel::brushOff(std::string_view kind, int patch, int moves, Action eachMove) {
+    const std::string target = numbered(kind, patch);
     const std::string_view arrow = patch == 1 ? "a1" : "a2";
-    pointAt(arrow, dirt);
+    pointAt(arrow, target);
     show({names.rubHint, names.meter});
-    rub({.target = dirt,
-         .moves = 100,
+    rub({.target = target,
+         .moves = moves,
          .sound = &GameSounds::brushSound,
+         .framesPerMove = patchGone / moves,
          .arrow = arrow,
          .meter = names.meter,
          .meterStart = (patch - 1) * meterHalf,
-         .eachMove =
-             [this] {
-                 clip("bubble").setPosition(held().position());
-                 show({"bubble"});
-             }},
-        [this, done = std::move(done)] {
+         .eachMove = std::move(eachMove)},
+        [this, patch] {
             hide({"bubble"});
-            done();
+            if (patch == 1) {
+                continueWith(itemCnt + 1);
+            } else {
+                tidyUp();
+                advanceTo(itemCnt + 1);
+            }
         });
+}
+
+void LionLevel::scrubDirt(int patch) {
+    brushOff("char_mc.dust", patch, 100, [this] {
+        clip("bubble").setPosition(held().position());
+        show({"bubble"});
+    });
+}
+
+void LionLevel::brushStain(int stain) {
+    brushOff("char_mc.clean", stain, 50, [this] { held().gotoAndStop(brushScrubbing); });
 }
 
 void LionLevel::takeOutObjects() {
@@ -199,22 +209,6 @@ void LionLevel::takeOutObjects() {
                             advanceTo(paste);
                         }
                     }});
-}
-
-void LionLevel::brushStain(int stain, Action done) {
-    const std::string patch = numbered("char_mc.clean", stain);
-    const std::string_view arrow = stain == 1 ? "a1" : "a2";
-    pointAt(arrow, patch);
-    show({names.rubHint, names.meter});
-    rub({.target = patch,
-         .moves = 50,
-         .sound = &GameSounds::brushSound,
-         .framesPerMove = 2,
-         .arrow = arrow,
-         .meter = names.meter,
-         .meterStart = (stain - 1) * meterHalf,
-         .eachMove = [this] { held().gotoAndStop(brushScrubbing); }},
-        std::move(done));
 }
 
 void LionLevel::pullTeeth() {

@@ -17,9 +17,11 @@ private:
     void prepareFor(int step) override;
 
     void openMouth();
-    void scrubDirt(int patch, Action done);
+    void showTroubles();
+    void brushOff(std::string_view kind, int patch, int moves, Action eachMove);
+    void scrubDirt(int patch);
+    void brushStain(int stain);
     void takeOutObjects();
-    void brushStain(int stain, Action done);
     void pullTeeth();
     void inject();
     void recover();
