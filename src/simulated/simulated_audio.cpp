@@ -24,8 +24,7 @@ private:
 } // namespace
 
 std::unique_ptr<Sound> SimulatedAudio::load(const QString& path, SoundKind) {
-    const QFileInfo file(path);
-    return file.isFile() ? std::make_unique<NotedSound>(*this, file.completeBaseName()) : nullptr;
+    return std::make_unique<NotedSound>(*this, QFileInfo(path).completeBaseName());
 }
 
 } // namespace zoo

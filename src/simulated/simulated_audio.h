@@ -7,7 +7,7 @@
 
 namespace zoo {
 
-// Plays nothing and notes what was asked for. Sounds go by their file's base name ("panel").
+// Reads and plays nothing, and notes what was asked for. Sounds go by their base name ("panel").
 class SimulatedAudio : public Audio {
 public:
     std::unique_ptr<Sound> load(const QString& path, SoundKind kind) override;
