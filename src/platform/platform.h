@@ -13,6 +13,10 @@
 
 namespace zoo {
 
+class AdvertisingId;
+class ApplicationExtension;
+class ConsentForm;
+
 struct Platform {
     Completions& completions; // the frame loop delivers these once a frame
     Stores& stores;
@@ -24,6 +28,9 @@ struct Platform {
     Random& random;
 
     // Extensions follow: each is null on a device that lacks it.
+    ApplicationExtension* application = nullptr;
+    AdvertisingId* advertisingId = nullptr;
+    ConsentForm* consentForm = nullptr; // comes with the ad network
 };
 
 } // namespace zoo

@@ -12,6 +12,10 @@ SimulatedPlatform::SimulatedPlatform(const SimulatedOptions& options)
       files_(Files::under(dataFolder_, buildSettings().assetsFolder())), device_(options.device),
       random_(options.seed) {
     network_.setSupported(true);
+    if (options.device == DeviceKind::android || options.device == DeviceKind::ios) {
+        platform_.application = &application_;
+        platform_.advertisingId = &advertisingId_;
+    }
 }
 
 void SimulatedPlatform::useRealHttp() {

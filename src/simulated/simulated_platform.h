@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "simulated/simulated_audio.h"
 #include "simulated/simulated_device.h"
+#include "simulated/simulated_phone.h"
 
 #include <QTemporaryDir>
 
@@ -24,6 +25,8 @@ public:
     Platform& platform() { return platform_; }
     SimulatedAudio& audio() { return audio_; }
     SimulatedDevice& device() { return device_; }
+    // The platform offers this only on Android and iOS.
+    SimulatedAdvertisingId& advertisingId() { return advertisingId_; }
     const QString& dataFolder() const { return dataFolder_; }
 
     // While offline every request fails, those to in-process services too.
@@ -53,6 +56,8 @@ private:
     SimulatedAudio audio_;
     SimulatedDevice device_;
     Random random_;
+    SimulatedApplication application_{stores_, dataFolder_, device_.facts()};
+    SimulatedAdvertisingId advertisingId_{completions_, device_.facts()};
     Platform platform_{completions_, stores_, files_, http_, network_, audio_, device_, random_};
 };
 

@@ -1,0 +1,53 @@
+#include "privacy/elements/vyn_ef.h"
+
+#include "engine/stage.h"
+
+#include <QRegularExpression>
+
+namespace zoo {
+
+VynEf::VynEf(const ElementContext& context) : Scriptable(context.stage), context_(context) {
+    expose("clicked", clicked_);
+    expose("onStart", {},
+           [this](auto& value) { context_.interpreter.parseCmdList(value.toText()); });
+    expose("onPress", {}, [this](auto& value) { setOnPress(value.toText()); });
+    expose(
+        "onEf", [this] { return onEf_; }, [this](auto& value) { onEf_ = value.toText(); });
+    listen(*this, Event::POINTER_DOWN, &VynEf::onPressed);
+}
+
+void VynEf::dispose() {
+    for (VynEf* part : elementsIn(*this))
+        part->dispose();
+    retire();
+}
+
+bool VynEf::leadsOn() const {
+    static const QRegularExpression going(R"(goto[ \t]*+=[ \t]*+(?!privacy\b))");
+    return onPress_.contains(going) || onEf_.contains(going) ||
+           std::ranges::any_of(elementsIn(*this), &VynEf::leadsOn);
+}
+
+Clip& VynEf::addSkin(std::string_view symbol) {
+    Clip& skin = addChild(stage().make(symbol));
+    skin.setName("mc");
+    exposePart("mc", [&skin] { return &skin; });
+    return skin;
+}
+
+void VynEf::onPressed() {
+    clicked_ = true;
+    const QString commands = onPress_;
+    context_.interpreter.attempt("onPress", [&] { context_.interpreter.parseCmdList(commands); });
+}
+
+std::vector<VynEf*> elementsIn(const Clip& parent) {
+    std::vector<VynEf*> elements;
+    for (const auto& child : parent.children()) {
+        if (auto* element = dynamic_cast<VynEf*>(child.get()))
+            elements.push_back(element);
+    }
+    return elements;
+}
+
+} // namespace zoo
