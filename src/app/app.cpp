@@ -1,12 +1,16 @@
 #include "app/app.h"
 
+#include "samples/sample_consent_service.h"
+
 namespace zoo {
 
 App::App(const Library& library, Platform& platform, const BuildSettings& settings)
     : platform_(platform), settings_(settings), stage_(library) {
     stage_.setScreenSize(platform.device.facts().screenPixels);
     listen(stage_, Event::ENTER_FRAME, &App::deliverAnswers);
-    game_ = &stage_.addChild(std::make_shared<GameScene>(stage_, platform));
+    if (settings.services == Services::samples)
+        serveSampleConsent(platform, settings.consentUrl);
+    game_ = &stage_.addChild(std::make_shared<GameScene>(stage_, platform, bootUp_));
 }
 
 App::~App() {

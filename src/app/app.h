@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/build_settings.h"
+#include "boot/boot_up.h"
 #include "engine/stage.h"
 #include "game/game_scene.h"
 
@@ -22,6 +23,7 @@ private:
     Platform& platform_;
     BuildSettings settings_;
     Stage stage_;
+    BootUp bootUp_{stage_, platform_, settings_.consentUrl};
     GameScene* game_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "game/game_scene.h"
 
 #include "ads/ad_mob_as_v3.h"
+#include "boot/boot_up.h"
 #include "engine/stage.h"
 #include "game/screens.h"
 
@@ -12,8 +13,8 @@ constexpr int nextsPerInterstitial = 4;
 
 } // namespace
 
-GameScene::GameScene(Stage& stage, Platform& platform)
-    : Clip(stage, "main"), GameSounds(*this, platform), platform(platform),
+GameScene::GameScene(Stage& stage, Platform& platform, BootUp& bootUp)
+    : Clip(stage, "main"), GameSounds(*this, platform), platform(platform), bootUp(bootUp),
       progress(platform.stores), stars(*this, platform.random) {}
 
 GameScene::~GameScene() = default;
@@ -39,7 +40,23 @@ void GameScene::enterFrame(int frame) {
         screen_->enter();
 }
 
-void GameScene::startUp() { adMob = std::make_unique<AdMobAsV3>(stage()); }
+void GameScene::startUp() {
+    startBootLayer();
+    adMob = std::make_unique<AdMobAsV3>(stage());
+}
+
+void GameScene::startBootLayer() {
+    bootUp.hooks.setPreloaderActive = [this](bool active) { preloaderActive = active; };
+    bootUp.hooks.showPreloaderBar = [this](bool shown) {
+        Clip* bar = findClip("bar_content");
+        if (!bar)
+            return;
+        bar->setVisible(shown);
+        if (shown)
+            bar->gotoAndStop(1);
+    };
+    bootUp.init(*this);
+}
 
 void GameScene::playGame() {
     if (adMob->isSupported())

@@ -13,11 +13,12 @@
 namespace zoo {
 
 class AdMobAsV3;
+class BootUp;
 class Screen;
 
 class GameScene : public Clip, public GameSounds {
 public:
-    GameScene(Stage& stage, Platform& platform);
+    GameScene(Stage& stage, Platform& platform, BootUp& bootUp);
     ~GameScene() override;
 
     // The two toggles' clicks.
@@ -37,6 +38,7 @@ public:
     void endAdvertWait();
 
     Platform& platform;
+    BootUp& bootUp;
     Progress progress;
     UnlockStore unlocks{platform.stores};
     StarLayer stars;
@@ -56,6 +58,7 @@ private:
     void leaveFrameFor(int frame) override;
     void enterFrame(int frame) override;
     void startUp();
+    void startBootLayer();
 
     void showInterstitialThen(void (GameScene::*next)());
     void onInterstitialOver();

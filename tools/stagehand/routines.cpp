@@ -1,6 +1,9 @@
 #include "stagehand/routines.h"
 
+#include "boot/boot_up.h"
+#include "stagehand/consent_routine.h"
 #include "stagehand/doctor_routines.h"
+
 namespace zoo {
 namespace {
 
@@ -33,11 +36,15 @@ const std::map<std::string_view, Routine> routines{
     {"cong", pressReplay},
     {"lev6", visitTheDentist},
     {"lev10", visitTheDentist},
-    {"", [](Player& player) { player.game().scene().gotoAndStop("start"); }},
+    {"",
+     [](Player& player) {
+         if (player.game().scene().bootUp.isInit())
+             player.game().scene().gotoAndStop("start");
+     }},
 };
 
 // Topmost first. Each returns whether its overlay is up.
-const std::vector<bool (*)(Player&)> overlays{};
+const std::vector<bool (*)(Player&)> overlays{answerConsent};
 
 } // namespace
 
