@@ -3,7 +3,9 @@
 #include "game/box_screen.h"
 #include "game/congratulations_screen.h"
 #include "game/dressup/dress_up_screen.h"
+#include "game/levels_panel/gorilla_level.h"
 #include "game/levels_panel/hippo_level.h"
+#include "game/levels_panel/monkey_level.h"
 #include "game/levels_panel/tiger_level.h"
 #include "game/levels_step/crocodile_level.h"
 #include "game/levels_step/lion_level.h"
@@ -39,17 +41,15 @@ std::shared_ptr<Screen> makeScreen([[maybe_unused]] GameScene& game, int frame) 
 
     case 13: return std::make_shared<HippoLevel>(game);
 
-    case 14:
-        return std::make_shared<TigerLevel>(game);
+    case 14: return std::make_shared<TigerLevel>(game);
 
-        // case 15: monkey
+    case 15: return std::make_shared<MonkeyLevel>(game);
 
     case 16: return std::make_shared<CongratulationsScreen>(game);
 
-    case 17:
-        return std::make_shared<MapScreen>(game);
+    case 17: return std::make_shared<MapScreen>(game);
 
-        // case 18: gorilla
+    case 18: return std::make_shared<GorillaLevel>(game);
 
     case 19:
         return std::make_shared<DressUpScreen>(game, Doctor::boy);

@@ -67,6 +67,10 @@ void PanelLevel::moveHintsTo(QPointF position) {
     clip("clickopt2").setPosition(position);
 }
 
+void PanelLevel::moveHintsBeside(const Node& spot) {
+    moveHintsTo(game.fromStage(spot.stageBounds().center()) + besideSpot);
+}
+
 bool PanelLevel::pressed(const Event& event, std::string_view name) {
     Clip& target = *event.target;
     if (target.name() != name || !target.buttonMode())
@@ -106,7 +110,7 @@ bool PanelLevel::rub(const Clip& owner, std::initializer_list<std::string_view> 
         if (Node* marker = arrow().find(numbered("rr", number)))
             marker->hide();
         if (const auto* next = std::ranges::find_if(spots, dirty); next != spots.end())
-            moveHintsTo(game.fromStage(owner.clip(*next).stageBounds().center()) + besideSpot);
+            moveHintsBeside(owner.clip(*next));
     }
     return stroked;
 }

@@ -68,6 +68,7 @@ protected:
     void point(Frame arrowFrame);
     void showHint(Hint hint);
     void moveHintsTo(QPointF position);
+    void moveHintsBeside(const Node& spot);
 
     // The cases of a handler.
 
@@ -104,7 +105,9 @@ protected:
     void slideWithSound(Node& node, Property property, double to,
                         Milliseconds duration = slideTime);
     void showPage(Frame page);
-    void bringPanelIn() { slideWithSound(panel(), Property::y, setup_.panelIn); }
+    void bringPanelIn(Milliseconds duration = slideTime) {
+        slideWithSound(panel(), Property::y, setup_.panelIn, duration);
+    }
     void sendPanelOut() { slideWithSound(panel(), Property::y, setup_.panelOut); }
     // For when a tool is taken, which has sounds of its own.
     void dismissPanel() { slide(panel(), Property::y, setup_.panelOut); }

@@ -14,7 +14,9 @@ struct Animal {
 
 const std::vector<Animal> animals{
     {"tiger", "lev2"},
+    {"monkey", "lev3"},
     {"hippo", "lev5"},
+    {"gorilla", "lev11"},
 };
 
 enum class Manner { mouse, touch, scribbling };
