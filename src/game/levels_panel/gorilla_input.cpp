@@ -29,9 +29,9 @@ void GorillaLevel::upfunA11() {
         point(nothing);
         clip("stick").nextFrame();
         hand().gotoAndStop(frameOf(tweezers));
+        suggestSpot();
         startFunB3();
     }
-    suggestSpot();
 }
 
 void GorillaLevel::moveFunA11() {
@@ -73,6 +73,7 @@ void GorillaLevel::takeOfferedTool() {
     case net:
         showHint(Hint::tap);
         bringFlies();
+        after(slideTime + 100ms, &GorillaLevel::suggestSpot); // when they are in their places
         break;
     case syringe: showHint(Hint::tap); break;
     default: break;
@@ -86,6 +87,7 @@ void GorillaLevel::treatSpot() {
             game.dropsound();
             game.objDropSound();
             clearTask();
+            suggestSpot();
             spot->gotoAndPlay(Spot::working);
             return;
         }
@@ -100,6 +102,7 @@ void GorillaLevel::catchFlies() {
             fly->nextFrame();
             zoomOut(*fly, slideTime);
             hand().clip("mc").play();
+            suggestSpot();
             startFunB8();
         }
     }

@@ -24,6 +24,8 @@ void MonkeyLevel::downfunB1(Event& event) {
         dabOintment();
     } else if (holds(Tool::hammer)) {
         knock();
+    } else if (holds(Tool::scanner)) {
+        scan(); // a finger can land on the crack without moving
     } else if (applies(Tool::bandage, Arrow::atCrack)) {
         windBandage();
     } else {
@@ -44,12 +46,8 @@ void MonkeyLevel::upfunB1() {
 }
 
 void MonkeyLevel::moveFunB1() {
-    if (holds(Tool::scanner) && !crackFound_ && touches(*patient().find("maskk2.daa"))) {
-        crackFound_ = true;
-        game.dropsound();
-        game.objDropSound();
-        after(2000ms, &MonkeyLevel::startFuncx20);
-    }
+    if (holds(Tool::scanner))
+        scan();
     if (holds(Tool::swab) && rub(patient(), {"bb01", "bb02", "bb03"}, cleanWound)) {
         hand().clip("ani1").nextFrame();
         if (bar.full()) {
@@ -169,6 +167,15 @@ void MonkeyLevel::knock() {
             clearTask();
         }
     }
+}
+
+void MonkeyLevel::scan() {
+    if (crackFound_ || !touches(*patient().find("maskk2.daa")))
+        return;
+    crackFound_ = true;
+    game.dropsound();
+    game.objDropSound();
+    after(2000ms, &MonkeyLevel::startFuncx20);
 }
 
 void MonkeyLevel::windBandage() {

@@ -111,6 +111,7 @@ private:
     void laySwab();
     void dabOintment();
     void knock();
+    void scan();
     void windBandage();
     void giveMedicine(const Event& event);
 
