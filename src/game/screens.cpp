@@ -7,7 +7,9 @@
 #include "game/levels_panel/hippo_level.h"
 #include "game/levels_panel/monkey_level.h"
 #include "game/levels_panel/tiger_level.h"
+#include "game/levels_step/bear_level.h"
 #include "game/levels_step/crocodile_level.h"
+#include "game/levels_step/elephant_level.h"
 #include "game/levels_step/lion_level.h"
 #include "game/map_screen.h"
 
@@ -25,12 +27,12 @@ std::shared_ptr<Screen> makeScreen([[maybe_unused]] GameScene& game, int frame) 
 
     case 6: return std::make_shared<DressUpScreen>(game, Doctor::girl);
 
-    case 7:
-        return std::make_shared<LionLevel>(game);
+    case 7: return std::make_shared<LionLevel>(game);
 
-        // case 8: bear
+    case 8: return std::make_shared<BearLevel>(game);
 
-        // case 9: elephant
+    case 9:
+        return std::make_shared<ElephantLevel>(game);
 
         // case 10: giraffe
 

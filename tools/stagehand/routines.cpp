@@ -28,6 +28,27 @@ void visitTheDentist(Player& player) {
     }
 }
 
+// The claws' colour is the player's to choose, and the rubbing hint comes only with the first wipe.
+void treatTheBear(Player& player) {
+    const auto target = player.arrowTarget();
+    if (player.sees("plate3")) {
+        player.tapIfSeen(numbered("plate3.obj", player.random().between(1, 8)));
+        player.tapIfSeen("plate3.okmc");
+    } else if (target && player.game().clip("cotton").dragging()) {
+        player.rub(*target);
+    } else {
+        followTheGuide(player);
+    }
+}
+
+// The arrow leaves the ointment once the rubbing has begun.
+void treatTheElephant(Player& player) {
+    if (player.game().clip("handits").dragging())
+        player.rub(player.game().clip("ear.oin").stageBounds().center());
+    else
+        followTheGuide(player);
+}
+
 // Screens on which following the guide is not enough.
 const std::map<std::string_view, Routine> routines{
     {"s1", packTheBox},
@@ -35,6 +56,8 @@ const std::map<std::string_view, Routine> routines{
     {"lev_01", dressTheDoctor},
     {"cong", pressReplay},
     {"lev6", visitTheDentist},
+    {"lev7", treatTheBear},
+    {"lev8", treatTheElephant},
     {"lev10", visitTheDentist},
     {"",
      [](Player& player) {

@@ -12,6 +12,8 @@ struct Patient {
 
 constexpr Patient patients[] = {
     {"lion", "lev6"},
+    {"bear", "lev7"},
+    {"elephant", "lev8"},
 
     {"crocodile", "lev10"},
 };

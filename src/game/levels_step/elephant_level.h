@@ -1,0 +1,55 @@
+// The elephant has a sore ear and a dirty trunk. The ear is rid of lice, mud, a graze and germs;
+// the trunk of a fish, ants, dust, hair and spots, and then it is washed.
+#pragma once
+
+#include "game/levels_step/step_level.h"
+
+namespace zoo {
+
+class ElephantLevel : public StepLevel {
+public:
+    explicit ElephantLevel(GameScene& scene);
+
+    void enter() override;
+
+private:
+    // A numbered row of patches, rubbed away one after the other with the same tool.
+    struct Patches {
+        std::string_view stem; // their path without the number
+        int count;
+        std::string_view arrow;
+        double gap = 10; // between the arrow and a patch
+        int moves;       // for each
+        int framesPerMove = 1;
+        SoundEffect sound = nullptr;
+        Action eachMove = {};
+    };
+
+    void arm(int step) override;
+    void prepareFor(int step) override;
+
+    void armEar(int step);
+    void sprayLice();
+    void squeezeOintment();
+    void offerHand();
+    void rubOintmentIn();
+    void finishEar();
+
+    void armTrunk(int step);
+    void catchFish();
+    void pickAnts();
+    void takeFromTrunk(std::string_view vessel);
+    void treatSpots();
+    void wash();
+
+    void rubPatches(const Patches& patches, Action done, int first = 1);
+    // The first of a numbered row of five that is untreated, and under the tool if need be.
+    std::optional<std::string> untreated(std::string_view stem, bool underTool) const;
+    // Ends a step: hints and the close-ups' arrows go, and the tool is put back.
+    void tidyUp();
+    void showWhole(bool trunkIsWell);
+
+    FeedingGame feeding_{game, FeedingGame::Diner::elephant};
+};
+
+} // namespace zoo
