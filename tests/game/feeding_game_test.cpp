@@ -58,6 +58,8 @@ TEST(FeedingGame, EachAnimalEatsItsOwnFoodsInOrder) {
         {"lev2", {1, 2}},
         {"lev5", {8, 9, 10}},
         {"lev6", {11, 12}},
+        {"lev7", {13, 14, 15}},
+        {"lev8", {16, 17}},
         {"lev10", {18, 19}},
     };
     for (const auto& [label, foods] : menus) {

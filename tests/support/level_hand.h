@@ -38,6 +38,13 @@ public:
         });
     }
 
+    // Plays on until that tool is on offer, and picks it up unheard.
+    void take(std::string_view tool) {
+        playUntilArmed(tool);
+        tap(tool);
+        heard();
+    }
+
     // The effects since the last call, with spaces between.
     std::string heard() { return game.takeSounds().join(' ').toStdString(); }
 
