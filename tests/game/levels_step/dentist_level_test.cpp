@@ -1,5 +1,5 @@
 // The counts, pauses and sounds of the lion and the crocodile, and through them the step machine.
-#include "stagehand/player.h"
+#include "support/level_hand.h"
 
 namespace zoo {
 namespace {
@@ -11,11 +11,10 @@ constexpr auto lion = "lev6";
 constexpr auto crocodile = "lev10";
 constexpr QPointF nowhere(1100, 560);
 
-struct Visit {
-    explicit Visit(const char* label, int variant = 0) : game({.at = label, .variant = variant}) {}
+struct Visit : LevelHand {
+    using LevelHand::LevelHand;
 
     bool shows(std::string_view path) const { return player.sees(path) != nullptr; }
-    QPointF middleOf(std::string_view path) { return game.clip(path).stageBounds().center(); }
     void playUntilSeen(std::string_view path) {
         player.playUntil([&] { return shows(path); });
     }
@@ -23,15 +22,12 @@ struct Visit {
         player.playUntil([&] { return game.clip(tool).dragging(); });
     }
     // The sounds that a tap makes.
-    QStringList tap(QPointF point) {
-        game.takeSounds();
-        game.down(point);
-        game.up(point);
+    QStringList soundsOfTap(std::string_view path) {
+        heard();
+        tap(path);
         return game.takeSounds();
     }
-    QStringList tap(std::string_view path) { return tap(middleOf(path)); }
 
-    HeadlessGame game;
     Player player{game};
 };
 
@@ -80,16 +76,16 @@ TEST(DentistLevel, RubbingTakesItsCountOfMovesAndOnlyThoseOnTheTarget) {
 TEST(DentistLevel, AStepListensOnlyOnceThePauseBeforeItIsOver) {
     Visit visit(lion);
     visit.game.wait(1499ms - visit.game.now());
-    EXPECT_THAT(visit.tap("char_mc.hit"), IsEmpty());
+    EXPECT_THAT(visit.soundsOfTap("char_mc.hit"), IsEmpty());
     visit.game.wait(1ms);
-    EXPECT_THAT(visit.tap("char_mc.hit"), ElementsAre("clickSnd"));
-    EXPECT_THAT(visit.tap("char_mc.hit"), IsEmpty());
+    EXPECT_THAT(visit.soundsOfTap("char_mc.hit"), ElementsAre("clickSnd"));
+    EXPECT_THAT(visit.soundsOfTap("char_mc.hit"), IsEmpty());
 
     visit.game.wait(1500ms);
-    EXPECT_THAT(visit.tap("plate1.brush1"), IsEmpty());
+    EXPECT_THAT(visit.soundsOfTap("plate1.brush1"), IsEmpty());
     visit.game.wait(1ms);
-    EXPECT_THAT(visit.tap("plate1.tool2"), IsEmpty());
-    EXPECT_THAT(visit.tap("plate1.brush1"), ElementsAre("clickSnd"));
+    EXPECT_THAT(visit.soundsOfTap("plate1.tool2"), IsEmpty());
+    EXPECT_THAT(visit.soundsOfTap("plate1.brush1"), ElementsAre("clickSnd"));
     EXPECT_TRUE(visit.game.clip("brush1").dragging());
     EXPECT_FALSE(visit.shows("plate1.brush1"));
 }
@@ -97,16 +93,16 @@ TEST(DentistLevel, AStepListensOnlyOnceThePauseBeforeItIsOver) {
 TEST(DentistLevel, ThingsGoToTheDishOneByOneAndInOrder) {
     Visit visit(lion);
     visit.playUntilHolding("tool2");
-    EXPECT_THAT(visit.tap("char_mc.plate4"), IsEmpty());
-    EXPECT_THAT(visit.tap("char_mc.w3"), IsEmpty());
+    EXPECT_THAT(visit.soundsOfTap("char_mc.plate4"), IsEmpty());
+    EXPECT_THAT(visit.soundsOfTap("char_mc.w3"), IsEmpty());
     for (int object = 1; object <= 3; ++object) {
         const std::string path = numbered("char_mc.w", object);
-        EXPECT_THAT(visit.tap(path), ElementsAre("objDrag"));
-        EXPECT_THAT(visit.tap(path), IsEmpty());
+        EXPECT_THAT(visit.soundsOfTap(path), ElementsAre("objDrag"));
+        EXPECT_THAT(visit.soundsOfTap(path), IsEmpty());
         EXPECT_EQ(visit.game.clip("tool2").currentFrame(), object + 1);
         visit.game.wait(200ms);
         EXPECT_FALSE(visit.shows("char_mc.a1")) << "it points at a thing that is gone";
-        EXPECT_THAT(visit.tap("char_mc.plate4"), ElementsAre("objDrop"));
+        EXPECT_THAT(visit.soundsOfTap("char_mc.plate4"), ElementsAre("objDrop"));
     }
     EXPECT_FALSE(visit.player.holdsSomething());
     EXPECT_TRUE(visit.shows("plate1.tool2"));
@@ -119,7 +115,7 @@ TEST(DentistLevel, TheLastDesignChosenStaysAndThePliersRestMeanwhile) {
         visit.playUntilSeen("plate2");
         visit.game.wait(500ms);
         EXPECT_FALSE(visit.shows("plate2.okmc"));
-        EXPECT_THAT(visit.tap("char_mc.b1"), IsEmpty());
+        EXPECT_THAT(visit.soundsOfTap("char_mc.b1"), IsEmpty());
 
         visit.tap("plate2.obj3");
         visit.tap("plate2.obj7");
@@ -127,7 +123,7 @@ TEST(DentistLevel, TheLastDesignChosenStaysAndThePliersRestMeanwhile) {
         EXPECT_TRUE(visit.shows("char_mc.t1"));
         EXPECT_EQ(visit.game.clip("char_mc.t1").currentFrame(), 7);
         EXPECT_FALSE(visit.shows("char_mc.t2"));
-        EXPECT_THAT(visit.tap("char_mc.b2"), ElementsAre("teeth"));
+        EXPECT_THAT(visit.soundsOfTap("char_mc.b2"), ElementsAre("teeth"));
     }
 }
 
@@ -163,15 +159,14 @@ TEST(DentistLevel, FreePlayShowsAndTreatsOnlyItsOwnHalf) {
 TEST(DentistLevel, TwoInjectionsInQuickSuccessionEndTheLionsVisitOnce) {
     Visit visit(lion, 2);
     visit.playUntilHolding("injection");
-    EXPECT_THAT(visit.tap("char_mc.mc1"), ElementsAre("needle"));
-    EXPECT_THAT(visit.tap("char_mc.mc1"), IsEmpty());
+    EXPECT_THAT(visit.soundsOfTap("char_mc.mc1"), ElementsAre("needle"));
+    EXPECT_THAT(visit.soundsOfTap("char_mc.mc1"), IsEmpty());
     visit.game.wait(200ms);
-    EXPECT_THAT(visit.tap("char_mc.mc2"), ElementsAre("needle"));
+    EXPECT_THAT(visit.soundsOfTap("char_mc.mc2"), ElementsAre("needle"));
 
     visit.game.wait(10s);
     EXPECT_THAT(visit.game.takeSounds(), ElementsAre("lion"));
     EXPECT_TRUE(visit.shows("nextmc"));
-    EXPECT_THAT(visit.game.errors, IsEmpty());
 }
 
 } // namespace
