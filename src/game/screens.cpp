@@ -7,9 +7,11 @@
 #include "game/levels_panel/hippo_level.h"
 #include "game/levels_panel/monkey_level.h"
 #include "game/levels_panel/tiger_level.h"
+#include "game/levels_panel/zebra_level.h"
 #include "game/levels_step/bear_level.h"
 #include "game/levels_step/crocodile_level.h"
 #include "game/levels_step/elephant_level.h"
+#include "game/levels_step/giraffe_level.h"
 #include "game/levels_step/lion_level.h"
 #include "game/map_screen.h"
 
@@ -31,15 +33,13 @@ std::shared_ptr<Screen> makeScreen([[maybe_unused]] GameScene& game, int frame) 
 
     case 8: return std::make_shared<BearLevel>(game);
 
-    case 9:
-        return std::make_shared<ElephantLevel>(game);
+    case 9: return std::make_shared<ElephantLevel>(game);
 
-        // case 10: giraffe
+    case 10: return std::make_shared<GiraffeLevel>(game);
 
-    case 11:
-        return std::make_shared<CrocodileLevel>(game);
+    case 11: return std::make_shared<CrocodileLevel>(game);
 
-        // case 12: zebra
+    case 12: return std::make_shared<ZebraLevel>(game);
 
     case 13: return std::make_shared<HippoLevel>(game);
 

@@ -56,6 +56,7 @@ const Clip* mouthIn(const Clip& clip) {
 TEST(FeedingGame, EachAnimalEatsItsOwnFoodsInOrder) {
     const std::vector<std::pair<const char*, std::vector<int>>> menus{
         {"lev2", {1, 2}},
+        {"lev4", {6, 7}},
         {"lev5", {8, 9, 10}},
         {"lev6", {11, 12}},
         {"lev7", {13, 14, 15}},

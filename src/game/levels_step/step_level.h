@@ -34,6 +34,7 @@ protected:
         std::string_view held = {};
         std::string_view arrow;
         std::optional<Above> above = Above{10}; // none leaves the arrow where the scene has it
+        SoundEffect sound = &GameSounds::clickSndsound; // as it is taken
     };
 
     // Each pointer move with the tool on the target counts one, however short it is.

@@ -16,8 +16,8 @@ void StepLevel::offer(const Tool& tool, Action taken) {
     dragMc_ = tool.held.empty() ? &icon : &clip(tool.held);
     if (tool.above)
         pointAt(tool.arrow, tool.icon, *tool.above);
-    awaitClick(tool.icon, tool.arrow, [this, taken = std::move(taken)] {
-        game.clickSndsound();
+    awaitClick(tool.icon, tool.arrow, [this, sound = tool.sound, taken = std::move(taken)] {
+        (game.*sound)();
         take(*icon_);
         taken();
     });

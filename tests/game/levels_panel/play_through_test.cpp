@@ -15,6 +15,7 @@ struct Animal {
 const std::vector<Animal> animals{
     {"tiger", "lev2"},
     {"monkey", "lev3"},
+    {"zebra", "lev4"},
     {"hippo", "lev5"},
     {"gorilla", "lev11"},
 };

@@ -15,6 +15,7 @@ constexpr Patient patients[] = {
     {"bear", "lev7"},
     {"elephant", "lev8"},
 
+    {"giraffe", "lev9"},
     {"crocodile", "lev10"},
 };
 
