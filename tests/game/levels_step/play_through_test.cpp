@@ -28,7 +28,9 @@ protected:
         HeadlessGame game({.at = patient.label, .variant = variant, .seed = seed, .touch = touch});
         Player player(game, {.mischief = mischief});
 
+        game.clip("nextmc").setPointable(false); // or a stray tap could leave unseen
         ASSERT_NO_THROW(player.playUntil([&] { return player.sees("nextmc") != nullptr; }));
+        game.clip("nextmc").setPointable(true);
 
         EXPECT_EQ(game.scene().progress.get(Progress::Key::tentSelect), 1);
         EXPECT_FALSE(player.holdsSomething());
