@@ -13,6 +13,45 @@ public:
     void enter() override;
 
 private:
+    enum Step {
+        greeting,
+        closerLook,
+        lice,
+        mud,
+        ointment,
+        rubbingIn,
+        germs,
+        secondGreeting,
+        fish,
+        ants,
+        dust,
+        hair,
+        spots,
+        washing,
+        end,
+    };
+
+    // Frames in scenes/elephant_level.xml. The trunk's close-up goes on a frame at each
+    // improvement.
+    enum class Health { poorly = 1, well }; // of the patient's ear and trunk, and of her mood
+    enum class Trouble { untreated = 1, treated }; // of a louse or a spot
+    enum class Use { idle = 1, busy }; // of a tool: busy is working, or holding something
+    enum class Vessel { arriving = 1, inUse, gone }; // of the bowl and the jar
+    static constexpr int noLice = 1;
+    static constexpr int ointmentSqueezing = 2;
+    static constexpr int ointmentReady = 2;
+
+    static constexpr int troubleCount = 5;
+    static constexpr int antCount = 3;
+
+    static constexpr std::string_view earTrayArrow = "plate1.a1";
+    static constexpr std::string_view trunkTrayArrow = "plate2.a1";
+    static constexpr std::string_view earArrow = "ear.a1";
+    static constexpr std::string_view trunkArrow = "trunk.a1";
+    static constexpr std::string_view vesselArrow = "a4";
+    static constexpr std::string_view tapHint = "clickfunds3";
+    static constexpr std::string_view rubHint = "animats3";
+
     // A numbered row of patches, rubbed away one after the other with the same tool.
     struct Patches {
         std::string_view stem; // their path without the number
