@@ -14,7 +14,6 @@ constexpr Patient patients[] = {
     {"lion", "lev6"},
     {"bear", "lev7"},
     {"elephant", "lev8"},
-
     {"giraffe", "lev9"},
     {"crocodile", "lev10"},
 };
