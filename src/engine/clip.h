@@ -73,6 +73,9 @@ public:
     // Without this, a press on any of its children is a press on the clip itself.
     bool pointerChildren() const { return pointerChildren_; }
     void setPointerChildren(bool on) { pointerChildren_ = on; }
+    // The mouse shows over it even while a level has hidden it: for dialogs.
+    bool needsCursor() const { return needsCursor_; }
+    void setNeedsCursor(bool on) { needsCursor_ = on; }
     // Whether a press can have it as its target, rather than the clip around it.
     bool takesPresses() const;
 
@@ -122,6 +125,7 @@ private:
     bool playing_ = false;
     bool started_ = false;
     bool buttonMode_ = false;
+    bool needsCursor_ = false;
     bool pointerChildren_ = true;
 };
 

@@ -68,9 +68,10 @@ void Pointer::drag(Clip* clip) {
 }
 
 Pointer::Cursor Pointer::cursor() const {
-    if (cursorHidden_)
+    const auto under = lineage(hovered_.get());
+    if (cursorHidden_ && std::ranges::none_of(under, &Clip::needsCursor))
         return Cursor::hidden;
-    for (const Clip* clip : lineage(hovered_.get()))
+    for (const Clip* clip : under)
         if (clip->buttonMode())
             return Cursor::hand;
     return Cursor::arrow;

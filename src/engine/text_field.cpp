@@ -40,6 +40,8 @@ QStringList familiesFor(const QString& font, const QString& language) {
     return families;
 }
 
+constexpr double lineHeightPerSize = 1.25;
+
 int pixelSize(int size) { return std::clamp(size, 1, 512); }
 
 // Quicksand's regular weight is too thin to read on a picture.
@@ -145,6 +147,11 @@ void TextField::setWordWrap(bool wrap) {
     applyDefaults();
 }
 
+void TextField::setEvenLines(bool even) {
+    evenLines_ = even;
+    edited();
+}
+
 void TextField::setWidth(double width) {
     if (std::isfinite(width))
         size_.setWidth(std::clamp(width, 0.0, 1e5));
@@ -177,6 +184,14 @@ void TextField::applyDefaults() {
 }
 
 void TextField::edited() {
+    if (evenLines_) {
+        QTextBlockFormat lines;
+        lines.setLineHeight(lineHeightPerSize * pixelSize(format_.size.value_or(0)),
+                            QTextBlockFormat::FixedHeight);
+        QTextCursor all(document_.get());
+        all.select(QTextCursor::Document);
+        all.mergeBlockFormat(lines);
+    }
     ink_.reset();
     changed();
 }
@@ -223,7 +238,7 @@ QRectF TextField::inkBox() const {
         return {};
     if (!ink_) {
         // Accents and tails reach a little beyond their lines.
-        const double spare = format_.size.value_or(0) / 4.0;
+        const double spare = format_.size.value_or(0) / 2.0;
         const double excess = std::max(0.0, textWidth() + 2 * gutter - size_.width());
         ink_ = QRectF(0, top(), size_.width(), document_->size().height())
                    .adjusted(-spare - excess, -spare, spare + excess, spare);

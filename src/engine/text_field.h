@@ -49,6 +49,9 @@ public:
 
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool wrap);
+    // Gives every line the height that it has in the game's face. Noto's Arabic, Thai and Indian
+    // faces would otherwise take up to twice that.
+    void setEvenLines(bool even);
 
     // The width of the widest line and the height of them all.
     double textWidth() const;
@@ -80,6 +83,7 @@ private:
     mutable std::optional<QRectF> ink_;
     bool wordWrap_;
     bool middle_;
+    bool evenLines_ = false;
 };
 
 } // namespace zoo

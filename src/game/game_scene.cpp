@@ -4,6 +4,9 @@
 #include "boot/boot_up.h"
 #include "engine/stage.h"
 #include "game/screens.h"
+#include "nnetwork/nnetwork.h"
+#include "ui/caption_buttons.h"
+#include "ui/leave_ui.h"
 
 namespace zoo {
 namespace {
@@ -17,7 +20,11 @@ GameScene::GameScene(Stage& stage, Platform& platform, BootUp& bootUp)
     : Clip(stage, "main"), GameSounds(*this, platform), platform(platform), bootUp(bootUp),
       progress(platform.stores), stars(*this, platform.random) {}
 
-GameScene::~GameScene() = default;
+// The layer may still be on the stage, and must not call back.
+GameScene::~GameScene() {
+    if (leaveui)
+        leaveui->retire();
+}
 
 // The next screen is made before its clips are, so that it can give them their first scripts.
 void GameScene::leaveFrameFor(int frame) {
@@ -42,7 +49,11 @@ void GameScene::enterFrame(int frame) {
 
 void GameScene::startUp() {
     startBootLayer();
+    LOC = std::make_unique<LocalizationGAMETITLE>(stage(), platform);
+    captions_ = std::make_unique<CaptionButtons>(stage(), *LOC,
+                                                 [this](Event& event) { btnLinkHandler(&event); });
     adMob = std::make_unique<AdMobAsV3>(stage());
+    makeLeaveUi();
 }
 
 void GameScene::startBootLayer() {
@@ -57,6 +68,32 @@ void GameScene::startBootLayer() {
     };
     bootUp.init(*this);
 }
+
+void GameScene::makeLeaveUi() {
+    LeaveUi::Host host{
+        .preloaderActive = preloaderActive,
+        .tallyvineInterstitial = tallyvineInterstitial,
+        .activateSound = [this](bool on) { activateSound(on); },
+        .setAdvertBannerVisible =
+            [this](bool visible) {
+                if (adMob->isSupported())
+                    adMob->setVisibility(visible);
+            },
+        .exit = [this] { platform.device.exit(); },
+    };
+    leaveui = std::make_shared<LeaveUi>(stage(), std::move(host));
+}
+
+void GameScene::btnLinkHandler(Event* event) {
+    if (event)
+        event->stopImmediatePropagation();
+    if (platform.network.isSupported() && !platform.network.isReachable())
+        NNetwork(stage()).showDialog();
+    else
+        tallyvineMoreGames();
+}
+
+void GameScene::tallyvineMoreGames() { adMob->setVisibility(false); }
 
 void GameScene::playGame() {
     if (adMob->isSupported())

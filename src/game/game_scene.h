@@ -9,11 +9,14 @@
 #include "game/game_sounds.h"
 #include "game/progress.h"
 #include "game/star_layer.h"
+#include "localization/localization_gametitle.h"
 
 namespace zoo {
 
 class AdMobAsV3;
 class BootUp;
+class CaptionButtons;
+class LeaveUi;
 class Screen;
 
 class GameScene : public Clip, public GameSounds {
@@ -24,6 +27,9 @@ public:
     // The two toggles' clicks.
     void sndHandler() { toggleEffects(); }
     void muteHandler() { toggleMusic(); }
+
+    // The more-games button: the list of games, or the offline notice.
+    void btnLinkHandler(Event* event = nullptr);
 
     // The title's Play: on to the instructions, after an interstitial.
     void playGame();
@@ -42,10 +48,14 @@ public:
     Progress progress;
     UnlockStore unlocks{platform.stores};
     StarLayer stars;
+    std::unique_ptr<LocalizationGAMETITLE> LOC;
     std::unique_ptr<AdMobAsV3> adMob;
+    std::shared_ptr<LeaveUi> leaveui;
 
     // Set while the start-up, an advert or a prompt owns the screen.
     bool preloaderActive = false;
+    // Set while a promotion is the reason for the next deactivation.
+    bool tallyvineInterstitial = false;
 
     int countPlay = 0;              // the title and each Next add 1
     Doctor charNum1 = Doctor::none; // the chosen doctor
@@ -59,12 +69,15 @@ private:
     void enterFrame(int frame) override;
     void startUp();
     void startBootLayer();
+    void makeLeaveUi();
+    void tallyvineMoreGames();
 
     void showInterstitialThen(void (GameScene::*next)());
     void onInterstitialOver();
     void playHd();
     void nextLevel();
 
+    std::unique_ptr<CaptionButtons> captions_;
     std::shared_ptr<Screen> screen_;
     void (GameScene::*afterInterstitial_)() = nullptr;
 };

@@ -14,24 +14,29 @@ constexpr double musicVolume = 0.3;
 
 } // namespace
 
-GameSounds::GameSounds(Clip& root, Platform& platform) : root_(root), platform_(platform) {}
+GameSounds::GameSounds(Clip& root, Platform& platform)
+    : root_(root), player_(SoundPlayControl::init(platform, "assets/sounds/")) {
+    player_->setMusic({"bgSnd", "bgSnd2", "levelBg"});
+    player_->setSound({"clickSnd", "crocodile", "drop",    "elephant", "objDrop", "virus",
+                       "knife",    "lion",      "zoom",    "stitch",   "needle",  "brush",
+                       "teeth",    "wipe",      "oinment", "bear",     "objDrag", "panel",
+                       "towel",    "timer",     "beat",    "giraffe",  "hippo",   "monkey",
+                       "tiger",    "zebra",     "monkey1", "tiger1",   "zebra1",  "shower",
+                       "shower1",  "air1",      "carsnd",  "eat"});
+}
 
 void GameSounds::bgsoundChannel() {
-    stopMusic();
+    player_->stopMusic();
     playMusic("bgSnd");
 }
 
 void GameSounds::bg2soundChannel() {
-    stopMusic();
+    player_->stopMusic();
     playMusic("levelBg");
 }
 
-void GameSounds::activateSound(bool activate) { activate ? playMusic("bgSnd") : stopMusic(); }
-
-void GameSounds::stopSound(const QString& name) {
-    for (auto& [each, sound] : effects_)
-        if (sound && (name.isEmpty() || name == each))
-            sound->stop();
+void GameSounds::activateSound(bool activate) {
+    activate ? playMusic("bgSnd") : player_->stopMusic();
 }
 
 void GameSounds::toggleEffects() {
@@ -46,7 +51,7 @@ void GameSounds::toggleMusic() {
     root_.clip(musicToggle).gotoAndStop(wasOn ? Toggle::off : Toggle::on);
     const std::string_view label = root_.currentLabel();
     if (wasOn)
-        stopMusic();
+        player_->stopMusic();
     else if (label == "start" || label == "ins" || label == "s1")
         bgsoundChannel();
     else if (label.starts_with("lev") || label == "cong")
@@ -60,23 +65,13 @@ bool GameSounds::allows(std::string_view toggle) const {
 }
 
 void GameSounds::effect(const QString& name, int repeats) {
-    if (!allows(effectsToggle))
-        return;
-    auto& sound = effects_[name];
-    if (!sound)
-        sound = platform_.audio.load("sounds/" + name + ".ogg", SoundKind::effect);
-    if (sound)
-        sound->play({.plays = repeats});
+    if (allows(effectsToggle))
+        player_->playSound(name, repeats);
 }
 
 void GameSounds::playMusic(const QString& name) {
-    if (!allows(musicToggle))
-        return;
-    if (auto& sound = music_[name] =
-            platform_.audio.load("sounds/" + name + ".ogg", SoundKind::music))
-        sound->play({.plays = musicRepeats, .volume = musicVolume});
+    if (allows(musicToggle))
+        player_->playMusic(name, musicRepeats, 0, musicVolume);
 }
-
-void GameSounds::stopMusic() { music_.clear(); }
 
 } // namespace zoo

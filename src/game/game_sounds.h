@@ -3,12 +3,13 @@
 #pragma once
 
 #include "engine/clip.h"
-#include "platform/platform.h"
+#include "sound/sound_play_control.h"
 
 namespace zoo {
 
 class GameSounds {
 public:
+    // Registers every sound.
     GameSounds(Clip& root, Platform& platform);
 
     // The title's music, and that of the dress-up and the levels.
@@ -17,7 +18,7 @@ public:
     // Silences the music for an interruption, or brings the title's music back after it.
     void activateSound(bool activate);
     // Without a name, every effect.
-    void stopSound(const QString& name = {});
+    void stopSound(const QString& name = {}) { player_->stopSound(name); }
 
     // Taps and moves.
     void clickSndsound() { effect("clickSnd"); }
@@ -66,12 +67,9 @@ private:
     bool allows(std::string_view toggle) const;
     void effect(const QString& name, int repeats = 0);
     void playMusic(const QString& name);
-    void stopMusic();
 
     Clip& root_;
-    Platform& platform_;
-    std::map<QString, std::unique_ptr<Sound>> music_;
-    std::map<QString, std::unique_ptr<Sound>> effects_;
+    std::shared_ptr<SoundPlayControl> player_;
 };
 
 // An effect as a value, for tables: &GameSounds::brushSound.

@@ -2,7 +2,9 @@
 
 #include "game/box_screen.h"
 #include "game/congratulations_screen.h"
+#include "game/doctor_choice_screen.h"
 #include "game/dressup/dress_up_screen.h"
+#include "game/instructions_screen.h"
 #include "game/levels_panel/gorilla_level.h"
 #include "game/levels_panel/hippo_level.h"
 #include "game/levels_panel/monkey_level.h"
@@ -14,16 +16,18 @@
 #include "game/levels_step/giraffe_level.h"
 #include "game/levels_step/lion_level.h"
 #include "game/map_screen.h"
+#include "game/preloader_screen.h"
+#include "game/title_screen.h"
 
 namespace zoo {
 
 std::shared_ptr<Screen> makeScreen([[maybe_unused]] GameScene& game, int frame) {
     switch (frame) {
-        // case 1: return std::make_shared<PreloaderScreen>(game);
+    case 1: return std::make_shared<PreloaderScreen>(game);
 
-        // case 2: title
+    case 2: return std::make_shared<TitleScreen>(game);
 
-        // case 3: instructions
+    case 3: return std::make_shared<InstructionsScreen>(game);
 
     case 4: return std::make_shared<BoxScreen>(game);
 
@@ -53,10 +57,9 @@ std::shared_ptr<Screen> makeScreen([[maybe_unused]] GameScene& game, int frame) 
 
     case 18: return std::make_shared<GorillaLevel>(game);
 
-    case 19:
-        return std::make_shared<DressUpScreen>(game, Doctor::boy);
+    case 19: return std::make_shared<DressUpScreen>(game, Doctor::boy);
 
-        // case 20: doctor choice
+    case 20: return std::make_shared<DoctorChoiceScreen>(game);
 
     default: return nullptr;
     }

@@ -7,6 +7,7 @@
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/http.h"
+#include "platform/native_media.h"
 #include "platform/network.h"
 #include "platform/random.h"
 #include "platform/stores.h"
@@ -31,6 +32,8 @@ struct Platform {
     ApplicationExtension* application = nullptr;
     AdvertisingId* advertisingId = nullptr;
     ConsentForm* consentForm = nullptr; // comes with the ad network
+    NativeMediaPlayer* mediaPlayer = nullptr;
+    NativeSoundPool* soundPool = nullptr;
 };
 
 } // namespace zoo

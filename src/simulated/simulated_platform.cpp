@@ -15,6 +15,8 @@ SimulatedPlatform::SimulatedPlatform(const SimulatedOptions& options)
     if (options.device == DeviceKind::android || options.device == DeviceKind::ios) {
         platform_.application = &application_;
         platform_.advertisingId = &advertisingId_;
+        platform_.mediaPlayer = &media_;
+        platform_.soundPool = &media_;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "simulated/simulated_audio.h"
 #include "simulated/simulated_device.h"
+#include "simulated/simulated_media.h"
 #include "simulated/simulated_phone.h"
 
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@ public:
 
     Platform& platform() { return platform_; }
     SimulatedAudio& audio() { return audio_; }
+    SimulatedMedia& media() { return media_; }
     SimulatedDevice& device() { return device_; }
     // The platform offers this only on Android and iOS.
     SimulatedAdvertisingId& advertisingId() { return advertisingId_; }
@@ -54,6 +56,7 @@ private:
     Network network_{completions_};
     WatchedHttp http_{completions_, network_};
     SimulatedAudio audio_;
+    SimulatedMedia media_{completions_, audio_};
     SimulatedDevice device_;
     Random random_;
     SimulatedApplication application_{stores_, dataFolder_, device_.facts()};

@@ -22,6 +22,15 @@ BuildSettings settingsFor(const QString& services) {
     return settings;
 }
 
+// As if it had been picked on an earlier day.
+void chooseLanguage(Stores& stores, const QString& flagLabel) {
+    const auto* entry = std::ranges::find_if(
+        languages, [&](const LanguageEntry& each) { return flagLabel == each.iconLabel; });
+    if (entry == std::end(languages))
+        throw PlayError("no language has the flag label " + flagLabel);
+    StringEngine::storeChoice(stores, entry->shortCode, entry->iconLabel);
+}
+
 // Gives the progress that a player would have on that screen.
 void setProgress(Progress& progress, const QString& label, bool freePlay) {
     using enum Progress::Key;
@@ -52,6 +61,8 @@ HeadlessGame::HeadlessGame(const GameOptions& options)
     if (settings.services == Services::live)
         device_.useRealHttp();
     device_.device().deviceFacts.screenPixels = options.size;
+    if (!options.language.isEmpty())
+        chooseLanguage(device_.platform().stores, options.language);
     if (options.prepare)
         options.prepare(device_);
 

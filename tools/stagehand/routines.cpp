@@ -1,8 +1,8 @@
 #include "stagehand/routines.h"
 
-#include "boot/boot_up.h"
 #include "stagehand/consent_routine.h"
 #include "stagehand/doctor_routines.h"
+#include "stagehand/shell_routines.h"
 
 namespace zoo {
 namespace {
@@ -51,23 +51,14 @@ void treatTheElephant(Player& player) {
 
 // Screens on which following the guide is not enough.
 const std::map<std::string_view, Routine> routines{
-    {"s1", packTheBox},
-    {"lev1", dressTheDoctor},
-    {"lev_01", dressTheDoctor},
-    {"cong", pressReplay},
-    {"lev6", visitTheDentist},
-    {"lev7", treatTheBear},
-    {"lev8", treatTheElephant},
-    {"lev10", visitTheDentist},
-    {"",
-     [](Player& player) {
-         if (player.game().scene().bootUp.isInit())
-             player.game().scene().gotoAndStop("start");
-     }},
+    {"s1", packTheBox},           {"lev1", dressTheDoctor},   {"lev_01", dressTheDoctor},
+    {"cong", pressReplay},        {"lev6", visitTheDentist},  {"lev7", treatTheBear},
+    {"lev8", treatTheElephant},   {"lev10", visitTheDentist}, {"start", pressPlay},
+    {"select1", chooseTheDoctor},
 };
 
 // Topmost first. Each returns whether its overlay is up.
-const std::vector<bool (*)(Player&)> overlays{answerConsent};
+const std::vector<bool (*)(Player&)> overlays{dismissDialog, answerConsent};
 
 } // namespace
 
