@@ -13,10 +13,10 @@ public:
 
     using Actor::Actor;
 
-    bool isSupported() const { return false; }
+    virtual bool isSupported() const { return false; }
     void showInterstitialAd(bool /*displayLoadMc*/) { dispatchEvent(FAILED_LOAD); }
-    void showRewardAd() { dispatchEvent(FAILED_LOAD); }
-    bool didReceiveReward() const { return false; }
+    virtual void showRewardAd() { dispatchEvent(FAILED_LOAD); }
+    virtual bool didReceiveReward() const { return false; }
     void setVisibility(bool /*visibility*/) {}
 };
 

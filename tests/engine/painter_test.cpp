@@ -70,6 +70,17 @@ TEST(Painter, MasksTintsAndShadowsReachThePixels) {
     EXPECT_EQ(picture.pixelColor(450, 110), Qt::black);
 }
 
+TEST(Painter, ThePartsOfAFlatGroupDoNotShowThroughEachOther) {
+    SmallStage s(R"(<symbol name="root">
+        <group alpha="0.5" flat="true">
+            <rect width="100" height="100" fill="#000"/><rect width="50" height="100" fill="#fff"/>
+        </group>
+    </symbol>)");
+    const QImage picture = s.stage.snapshot();
+    EXPECT_EQ(picture.pixelColor(25, 50), Qt::white);
+    EXPECT_NEAR(picture.pixelColor(75, 50).red(), 128, 2);
+}
+
 TEST(Painter, APictureIsRasterisedOnceInScreenPixelsAndTheCacheIsBounded) {
     SmallStage s(R"(<symbol name="root"><place picture="red" name="a"/></symbol>)");
     PictureCache& cache = s.stage.pictures();
