@@ -60,6 +60,7 @@ TEST_P(DressUp, AChoiceKeepsItsGripAndADropOnAnotherSlotChangesNothing) {
 }
 
 TEST_P(DressUp, DoneBringsThirtyStarsOnceAndNextAndEndsTheDressing) {
+    game.wait(1s);
     EXPECT_FALSE(player.sees("nextmc"));
     const QPointF done = player.aimAt(game.clip("donemc"));
     for (int taps = 0; taps < 2; ++taps) {
