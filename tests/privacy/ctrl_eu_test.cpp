@@ -1,0 +1,122 @@
+#include "support/popup_test.h"
+
+namespace zoo {
+namespace {
+
+using CtrlEUTest = PopupTest;
+
+TEST_F(CtrlEUTest, TheBuiltInScriptEndsTheFlowWithoutAsking) {
+    layer.parse(variables.defaultSettingsData());
+    EXPECT_EQ(flowsEnded, 1);
+    EXPECT_FALSE(layer.isOpen());
+    EXPECT_EQ(variables.dicVal().size(), 7U);
+    EXPECT_EQ(layer.btnMainConsent->scaleX(), 0);
+}
+
+TEST_F(CtrlEUTest, AnAnsweredScriptRunsItsTopLevelAndKeepsItsPopupsForTheConsentButton) {
+    variables.setVal("int_agree", 1);
+    layer.parse("bad :'1', btnMainConsent.scaleX:'1', onStart:'int_a=1;', "
+                "popup_group:{ popup_a:{}, popup_parents_flag:{ btn_ok:{} } }");
+    EXPECT_FALSE(layer.isOpen());
+    EXPECT_EQ(read("int_a"), "1");
+    EXPECT_FALSE(variables.defaultSettingsData().contains("popup_group"));
+
+    root.addChild(layer.btnMainConsent).setPosition({300, 300});
+    tap(*layer.btnMainConsent);
+    EXPECT_TRUE(popup().find("btn_ok"));
+    EXPECT_EQ(root.children().back().get(), &layer);
+    EXPECT_EQ(read("int_from_menu"), "1");
+
+    layer.gotoPopup("game");
+    variables.setVal("int_fundingchoice", 1);
+    tap(*layer.btnMainConsent);
+    EXPECT_EQ(formsShown, 1);
+    EXPECT_FALSE(layer.isOpen());
+}
+
+TEST_F(CtrlEUTest, PopupsKeepTheirProportionsOnAnyScreen) {
+    stage.setScreenSize({1024, 768});
+    layer.popupSize = 1.2;
+    open("");
+    EXPECT_DOUBLE_EQ(popup().scaleY(), 1.2);
+    EXPECT_DOUBLE_EQ(popup().scaleX() * 1024 / 1280, 1.2);
+}
+
+TEST_F(CtrlEUTest, CommandsRunAtStartAtPressesAndEveryFrameUntilTheFlowEnds) {
+    layer.parse("popup_group:{ popup_a:{ btn_go:{ x:'10', onStart:'int_x=btn_go.x;',"
+                "   onPress:'goto=popup_b; btn_end.y=50;' } },"
+                " popup_b:{ btn_end:{ onPress:'int_a=1; goto=game; int_late=1;' },"
+                "   ctrl_watch:{ onEf:'int_y=btn_end.y;' } } }");
+    EXPECT_EQ(read("int_x"), "10");
+    tapOn("btn_go");
+    EXPECT_FALSE(popup().find("btn_go"));
+    frames(1);
+    EXPECT_EQ(read("int_y"), "50");
+
+    tapOn("btn_end");
+    frames(1);
+    EXPECT_EQ(flowsEnded, 1);
+    EXPECT_EQ(read("int_y"), "50");
+    EXPECT_EQ(&stage.pointer().targetAt({640, 384}), &stage);
+    EXPECT_EQ(platform.stores.open("vynEU").get("level").toObject().keys().join(' '),
+              "int_a int_callback int_x int_y");
+}
+
+TEST_F(CtrlEUTest, ABadParameterIsSkippedAndABadElementEndsThePopup) {
+    const LoggedTraces traces;
+    open("btn_a:{ nonsense:'1', x:'5' }, btn_a:{ onStart:'btn_a.x=9;' }, nokind:{}, btn_c:{}");
+    ASSERT_EQ(popup().numChildren(), 3);
+    EXPECT_EQ(popup().children()[1]->x(), 5);
+    EXPECT_EQ(popup().children()[2]->x(), 9);
+    EXPECT_EQ(traces.lines.filter("no parameter in element 'btn_a'->nonsense").size(), 1);
+}
+
+TEST_F(CtrlEUTest, NothingIsLeftOverTheGameWhenAnOnStartLeavesThePopup) {
+    open("ctrl_skip:{ onStart:'goto=game;' }, btn_late:{}");
+    EXPECT_EQ(popup().numChildren(), 0);
+}
+
+TEST_F(CtrlEUTest, PathsReachOnlyWhatIsOffered) {
+    open("btn_a:{ visible:'false' }, prtask_a:{}, agebtns9_a:{}");
+    EXPECT_EQ(read("btn_a.visible"), "true");
+    EXPECT_EQ(read("prtask_a.mc.nobody"), "null");
+    EXPECT_EQ(read("btn_a.txt.tf.text"), "Accept");
+    setNestedObj(popup().clip("btn_a"), u"txt.textSize", "20");
+    EXPECT_EQ(read("btn_a.txt.textSize"), "20");
+
+    for (const char* word : {"btn_a.onStart", "btn_a.parent", "prtask_a.mc.nobody.x"})
+        EXPECT_THROW(read(word), ScriptFailure) << word;
+    for (const QStringView path : {u"txt.tf.x", u"bg.bmp.x", u"stage.alpha", u"frameS", u""})
+        EXPECT_THROW(setNestedObj(popup().clip("btn_a"), path, 1), ScriptFailure);
+    EXPECT_THROW(setNestedObj(popup().clip("agebtns9_a"), u"userAge", 30), ScriptFailure);
+}
+
+TEST_F(CtrlEUTest, APathCanSendAClipToAFrame) {
+    Clip& button = root.addChild(stage.make("BtnConfigMc"));
+    setNestedObj(button, u"menu.frameP", "3");
+    frames(1);
+    EXPECT_EQ(button.clip("menu").currentFrame(), 4);
+    setNestedObj(button, u"menu.frameS", 2);
+    frames(1);
+    EXPECT_EQ(button.clip("menu").currentFrame(), 2);
+    EXPECT_THROW(setNestedObj(button, u"menu.frameS", "noLabel"), ScriptFailure);
+}
+
+TEST_F(CtrlEUTest, OnlyAPopupThatLeadsNowhereClosesByItself) {
+    const std::pair<QString, bool> cases[] = {
+        {"btn_a:{ onPress:'goto = game;' }", true},
+        {"txt_a:{ text:'<a onPress=[goto=game;]>go</a>.' }", true},
+        {"btn_a:{ onPress:'int_a=1; goto=privacy;' }", false},
+        {"txt_a:{}, broken:{}, btn_a:{ onPress:'goto=game;' }", false},
+    };
+    for (const auto& [elements, stays] : cases) {
+        layer.parse("popup_group:{ popup_a:{ " + elements + " } }");
+        frames(100);
+        EXPECT_TRUE(layer.isOpen());
+        frames(300);
+        EXPECT_EQ(layer.isOpen(), stays) << qPrintable(elements);
+    }
+}
+
+} // namespace
+} // namespace zoo
