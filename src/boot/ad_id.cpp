@@ -11,7 +11,9 @@ constexpr Milliseconds patience = 10s;
 } // namespace
 
 void AdId::loadIDFA() {
-    cancel(timeout_);
+    // The chain can come here twice in a row, and one answer serves both.
+    if (std::exchange(waiting_, true))
+        return;
     if (!isSupported()) {
         receiveNothing();
         return;
@@ -42,6 +44,7 @@ void AdId::actOn(TrackingStatus status) {
 void AdId::receive(std::optional<QString> id, bool trackingLimited) {
     cancel(timeout_);
     request_.cancel();
+    waiting_ = false;
     id_ = std::move(id);
     trackingLimited_ = trackingLimited;
     trace("[AdId] " + id_.value_or("no identifier") + (trackingLimited ? ", limited" : ""));

@@ -33,6 +33,7 @@ private:
     const ConsentFacts& facts_;
     Handle request_;
     TimerId timeout_ = 0;
+    bool waiting_ = false;
     std::optional<QString> id_;
     bool trackingLimited_ = false;
 };

@@ -139,9 +139,9 @@ TEST(BootUp, AStoredAnswerNeedsNoServiceEvenIfItsScriptWithdrawsIt) {
 
 TEST(BtnConfig, HugsItsCornerOpensOnTheScreenAndGoesWithIt) {
     const std::tuple<QPointF, bool, QPointF, int> cases[] = {
-        {{100, 100}, false, {62, 62}, 1},    {{640, 700}, true, {62, 62}, 2},
-        {{700, 100}, true, {1218, 62}, 4},   {{700, 400}, true, {1218, 706}, 6},
-        {{600, 400}, false, {62, 706}, 7},   {{600, 400}, true, {62, 706}, 8},
+        {{100, 100}, false, {62, 62}, 1},  {{640, 700}, true, {62, 62}, 2},
+        {{700, 100}, true, {1218, 62}, 4}, {{700, 400}, true, {1218, 706}, 6},
+        {{600, 400}, false, {62, 706}, 7}, {{600, 400}, true, {62, 706}, 8},
     };
     for (const auto& [placed, withConsent, corner, layout] : cases) {
         SCOPED_TRACE(layout);

@@ -53,7 +53,7 @@ TEST(AdvertConsent, PermissionsFollowRegionAgeAndPurposes) {
         EXPECT_EQ(phone.permissions(), "----") << "before init";
         phone.consent.init();
         EXPECT_EQ(phone.permissions(), permissions)
-            << qPrintable(QStringList{country, childFlag, consent, interest}.join('/'));
+            << QStringList{country, childFlag, consent, interest}.join('/').toStdString();
     }
 }
 

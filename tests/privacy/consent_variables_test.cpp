@@ -15,13 +15,25 @@ protected:
 
 TEST_F(ConsentVariablesTest, ANamesPrefixConvertsItsValue) {
     const std::tuple<QString, ScriptValue, QString> cases[] = {
-        {"int_a", -3.9, "-3"},        {"int_a", " 0x1F ", "31"},   {"int_a", "12abc", "0"},
-        {"int_a", 4294967297.0, "1"}, {"int_a", 1e300, "0"},       {"int_a", true, "1"},
-        {"int_a", "null", "null"},    {"num_a", "", "0"},          {"num_a", "-.5e1", "-5"},
-        {"num_a", "5.", "5"},         {"num_a", "inf", "NaN"},     {"num_a", "1,5", "NaN"},
-        {"str_a", 0.1, "0.1"},        {"str_a", 1e9, "1000000000"}, {"bol_a", "false", "true"},
-        {"bol_a", "", "false"},       {"bol_a", std::nan(""), "false"},
-        {"int", 1, "null"},           {"other_a", 1, "null"},
+        {"int_a", -3.9, "-3"},
+        {"int_a", " 0x1F ", "31"},
+        {"int_a", "12abc", "0"},
+        {"int_a", 4294967297.0, "1"},
+        {"int_a", 1e300, "0"},
+        {"int_a", true, "1"},
+        {"int_a", "null", "null"},
+        {"num_a", "", "0"},
+        {"num_a", "-.5e1", "-5"},
+        {"num_a", "5.", "5"},
+        {"num_a", "inf", "NaN"},
+        {"num_a", "1,5", "NaN"},
+        {"str_a", 0.1, "0.1"},
+        {"str_a", 1e9, "1000000000"},
+        {"bol_a", "false", "true"},
+        {"bol_a", "", "false"},
+        {"bol_a", std::nan(""), "false"},
+        {"int", 1, "null"},
+        {"other_a", 1, "null"},
     };
     for (const auto& [name, value, expected] : cases) {
         variables.setVal(name, value);

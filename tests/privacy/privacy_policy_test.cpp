@@ -159,7 +159,8 @@ TEST_F(PrivacyPolicyTest, ThePanelScrollsWithinItsTextAndKeepsPressesToItself) {
 }
 
 TEST_F(PrivacyPolicyTest, APageThatFitsStaysPutAndOpensOnlyWebLinks) {
-    policyAnswer = page("<a href='market://x'>store</a> <A HREF=\"https://example.org/?a&amp;b\">web</A>", 0);
+    policyAnswer =
+        page("<a href='market://x'>store</a> <A HREF=\"https://example.org/?a&amp;b\">web</A>", 0);
     start();
     frames(1);
     const double top = text().y();

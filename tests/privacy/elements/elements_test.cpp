@@ -61,9 +61,9 @@ TEST_F(ElementsTest, AgePadsTakeAnAgeFromOneToNinetyNine) {
         bool red = false;
     };
     const Case cases[] = {
-        {"agebtns9_a", "bb", "", 0},           {"agebtns9_a", "b0", "0", 0, true},
-        {"agebtns9_a", "b0 b7 b9", "07", 7},   {"agebtns9_a", "b4 b2 bb", "4", 4},
-        {"agebtns20_a", "b14 b1", "18+", 18},  {"agebtns20_a", "b19", "0", 0, true},
+        {"agebtns9_a", "bb", "", 0},          {"agebtns9_a", "b0", "0", 0, true},
+        {"agebtns9_a", "b0 b7 b9", "07", 7},  {"agebtns9_a", "b4 b2 bb", "4", 4},
+        {"agebtns20_a", "b14 b1", "18+", 18}, {"agebtns20_a", "b19", "0", 0, true},
         {"agebtns20_a", "b19 bb", "", 0},
     };
     for (const auto& [pad, keys, display, age, red] : cases) {

@@ -1,0 +1,146 @@
+// The whole game, tried as a new user would.
+#include "samples/sample_consent_service.h"
+
+#include "engine/text_field.h"
+#include "stagehand/player.h"
+#include "support/web_server.h"
+
+#include <gmock/gmock.h>
+
+namespace zoo {
+namespace {
+
+constexpr char adultKey[] = "ctrlEU.curPopUp.agebtns20_age.mc.b1";
+
+struct Visit {
+    explicit Visit(const GameOptions& options = {}) : game(options) { game.wait(500ms); }
+
+    void tap(std::string_view path) { ASSERT_TRUE(player.tapIfSeen(path)) << path; }
+    bool isAsked() const { return player.sees("ctrlEU.cover") != nullptr; }
+
+    void answerSum(bool rightly) {
+        Clip& task = game.clip("ctrlEU.curPopUp.prtask_sum");
+        const QString result = getNestedObj(task, u"result").toText();
+        int key = 0;
+        while ((task.clip("mc").clip("b", key).field("txt").text() == result) != rightly)
+            ++key;
+        player.tap(task.clip("mc").clip("b", key));
+    }
+
+    // Whether the player counts as a child, may get interest-based ads, and the ads' rating.
+    std::tuple<bool, bool, QString> treatment() {
+        game.wait(200ms);
+        const BootUp& boot = game.scene().bootUp;
+        EXPECT_TRUE(boot.isInit());
+        return {boot.isChild(), boot.isIBA(), boot.getContentRating()};
+    }
+
+    HeadlessGame game;
+    Player player{game};
+};
+
+const std::tuple<bool, bool, QString> asAChild{true, false, "G"};
+
+TEST(SampleConsent, AChildIsAskedOnceAndTheGearAsksAgain) {
+    const QTemporaryDir data;
+    const GameOptions options{.dataFolder = data.path(), .device = DeviceKind::android};
+    {
+        Visit first(options);
+        first.game.wait(1min);
+        EXPECT_TRUE(first.isAsked());
+        first.player.finishScreen();
+        EXPECT_EQ(first.treatment(), asAChild);
+    }
+    Visit second(options);
+    EXPECT_FALSE(second.isAsked());
+    second.player.finishScreen();
+    second.game.wait(2s);
+    EXPECT_EQ(second.treatment(), asAChild);
+
+    second.tap("btnConfig");
+    second.tap("menu.btnPrv");
+    EXPECT_TRUE(second.game.stage().field("privacyPolicy.txt").text().contains("sample policy"));
+    second.tap("privacyPolicy.btnClose");
+    second.tap("menu.btnCns");
+    second.tap(adultKey);
+    second.answerSum(true);
+    second.tap("ctrlEU.curPopUp.btn_accept");
+    EXPECT_FALSE(second.isAsked());
+    EXPECT_EQ(second.treatment(), std::tuple(false, true, "PG"));
+}
+
+TEST(SampleConsent, AGrownUpMayReadThePolicyAndDecline) {
+    Visit visit({.device = DeviceKind::android});
+    visit.tap(adultKey);
+    visit.answerSum(false);
+    visit.answerSum(true);
+    visit.tap("ctrlEU.curPopUp.txt_policy.btn");
+    visit.tap("privacyPolicy.btnClose");
+    visit.tap("ctrlEU.curPopUp.btn_decline");
+    EXPECT_EQ(visit.treatment(), std::tuple(false, false, "PG"));
+    EXPECT_FALSE(visit.game.scene().bootUp.advertConsent().storageSupported());
+}
+
+TEST(SampleConsent, WhoeverCannotDoTheSumGoesOnAsAChild) {
+    Visit visit({.device = DeviceKind::android});
+    visit.tap(adultKey);
+    visit.answerSum(false);
+    visit.answerSum(false);
+    EXPECT_EQ(visit.treatment(), asAChild);
+}
+
+TEST(SampleConsent, WorksBehindARealServer) {
+    WebServer server(
+        [](const WebServer::Request& request) {
+            const auto answer =
+                answerAsConsentService({buildSettings().assetsFolder()}, request.target);
+            return WebServer::Answer{answer.ok() ? 200 : 404, answer.body};
+        },
+        WebServer::Security::tls);
+    server.trustCertificate();
+    Visit visit({.services = server.address()});
+    visit.player.finishScreen();
+    EXPECT_EQ(visit.treatment(), asAChild);
+    EXPECT_THAT(server.requests,
+                testing::Contains(testing::Truly([](const WebServer::Request& request) {
+                    return request.target.startsWith("/consent.php?int_age=5&int_agree=1&");
+                })));
+}
+
+TEST(BadConsentService, NeverKeepsThePlayerFromTheTitle) {
+    const auto popup = [](const QByteArray& elements) {
+        return HttpResponse{"popup_group:{ a:{ " + elements + " } }"};
+    };
+    const std::map<std::string, HttpResponse> answers{
+        {"down", HttpResponse::failure("down")},
+        {"nothing", {}},
+        {"error page", {"<html><body>It's down: we're {very} sorry</body></html>"}},
+        {"no popups", {"popup_group:{}"}},
+        {"cut short", {"popup_group:{ a:{ btn_a:{ onPress:'goto=ga"}},
+        {"no way out", popup("txt_a:{ text:'Hello' }")},
+        {"missing popup", popup("ctrl_a:{ onEf:'goto=b;' }")},
+        {"endless popups", popup("ctrl_a:{ onStart:'goto=a; goto=a;', onStart:'goto=a;' }")},
+        {"many elements", popup(QByteArray("agebtns20_a:{} ").repeated(100'000))},
+        {"many quotes", {"name" + QByteArray(1'000'000, ':') + QByteArray(1'000'000, '\'')}},
+        {"nested markup", {QByteArray("<table><tr><td><ul><li><b>x ").repeated(100'000)}},
+        {"absurd sizes", popup("pic_a:{ defPic:'BmpBgDark', scale:'1e9', rotation:'1e300' }, "
+                               "txt_a:{ textSize:'2147483647', width:'-1', text:'a' }, "
+                               "btn_a:{ adt:'2147483647', textSize:'9', width:'x' }, "
+                               "scroll_a:{ ageAdult:'-2147483648' }")},
+    };
+    for (const auto& [name, answer] : answers) {
+        SCOPED_TRACE(name);
+        HeadlessGame game;
+        game.device().platform().http.route(buildSettings().consentUrl,
+                                            [&](const HttpRequest&) { return answer; });
+        game.wait(100ms);
+        game.picture();
+        game.wait(20s);
+        EXPECT_EQ(game.label(), "start");
+        EXPECT_FALSE(game.scene().find("ctrlEU.cover"));
+        EXPECT_THAT(game.errors, testing::IsEmpty());
+    }
+}
+
+} // namespace
+} // namespace zoo
