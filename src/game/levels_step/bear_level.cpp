@@ -260,10 +260,11 @@ void BearLevel::takeOutSplinters() {
 // The first row is sewn with the paw's own needle, so the one on the tray only stands aside.
 void BearLevel::offerNeedle() {
     clearDish(clip("char_mc.part1"));
-    clip(needle).setAlpha(1);
+    lightUp(clip(needle));
     pointAt(pawTrayArrow, needle);
     awaitClick(needle, pawTrayArrow, [this] {
         itemCnt = secondStitches; // the last stitch advances the level
+        emptySlot();
         hide({needle});
         show({tapHint});
         stitchShut();

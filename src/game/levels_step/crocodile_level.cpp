@@ -137,7 +137,10 @@ void CrocodileLevel::arm(int step) {
 void CrocodileLevel::prepareFor(int step) {
     switch (step) {
     case paste: clip(objectDish).gotoAndStop(Dish::leaving); break;
-    case brushing: show({"paste1"}); break;
+    case brushing:
+        restoreSlot();
+        show({"paste1"});
+        break;
     case ointment: clip(toothDish).gotoAndStop(Dish::leaving); break;
     default: break;
     }

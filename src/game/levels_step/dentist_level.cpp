@@ -20,13 +20,12 @@ void DentistLevel::setAll(std::string_view stem, int count, Frame frame) const {
 }
 
 void DentistLevel::squeezePaste(std::string_view tube, std::string_view brush, int nextStep) {
-    const double pale = clip(tube).alpha();
-    clip(tube).setAlpha(1);
+    lightUp(clip(tube));
     pointAt(names.trayArrow, tube);
     awaitClick(clip(tube), [=, this] {
         game.clickSndsound();
+        emptySlot();
         clip(tube).hide();
-        clip(tube).setAlpha(pale);
         clip(brush).gotoAndStop(brushWithPaste);
         advanceTo(nextStep, 600ms);
     });

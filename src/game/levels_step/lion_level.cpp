@@ -125,7 +125,10 @@ void LionLevel::arm(int step) {
 
 void LionLevel::prepareFor(int step) {
     switch (step) {
-    case firstStain: show({"plate1.paste1"}); break;
+    case firstStain:
+        restoreSlot();
+        show({"plate1.paste1"});
+        break;
     case secondInjection: show({"injection", "a8"}); break;
     case end: recover(); break;
     default: break;

@@ -1,4 +1,4 @@
-// Steps, arrows, clicks and choosers. What is done with tools is in step_level_tools.cpp.
+// Steps, clicks and choosers. What is done with tools is in step_level_tools.cpp.
 #include "game/levels_step/step_level.h"
 
 namespace zoo {
@@ -24,6 +24,7 @@ void StepLevel::beginSteps() {
     game.stars.stopScattering();
     listen(stage(), Event::POINTER_UP, &StepLevel::downFun);
     listen(stage(), Event::POINTER_MOVE, &StepLevel::countMove);
+    listen(stage(), Event::ENTER_FRAME, &StepLevel::moveHints);
 }
 
 void StepLevel::endSteps(Milliseconds starPeriod) {
@@ -72,20 +73,6 @@ void StepLevel::show(Paths paths) const {
 void StepLevel::hide(Paths paths) const {
     for (const std::string_view path : paths)
         clip(path).hide();
-}
-
-void StepLevel::hideArrows(int count) const {
-    for (int number = 1; number <= count; ++number)
-        clip("a", number).hide();
-}
-
-void StepLevel::pointAt(std::string_view arrow, std::string_view target, Above above) const {
-    const Clip& thing = clip(target);
-    const QRectF box = thing.stageBounds();
-    const QPointF from = above.pivot ? thing.toStage({}) : QPointF(box.center().x(), box.top());
-    Clip& guide = clip(arrow);
-    guide.setPosition(guide.parent()->fromStage(from - QPointF(0, above.gap)));
-    guide.show();
 }
 
 void StepLevel::awaitClick(Clip& target, Action clicked) {

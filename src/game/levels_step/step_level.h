@@ -88,7 +88,7 @@ protected:
     // The machine has one timeout: this replaces whatever was pending.
     void schedule(Milliseconds delay, Action action);
 
-    // Showing.
+    // Showing. A `tapHint` or `rubHint` on the scene root finds its own way to the current target.
     void show(Paths paths) const;
     void hide(Paths paths) const;
     // Hides a1 to aN.
@@ -100,7 +100,13 @@ protected:
     // Shows the arrow until the target is clicked.
     void awaitClick(std::string_view target, std::string_view arrow, Action clicked);
 
-    // Tools. An icon that the scene leaves pale is bright from its offer until it is put back.
+    // A tray's slots. One icon at a time is bright, with its child `glow` lit if it has one. When
+    // such an icon is taken, a ghost of it lies in the slot. Offering a tool does all of this.
+    void lightUp(Clip& icon);
+    void emptySlot();
+    void restoreSlot();
+
+    // Tools.
     void offer(const Tool& tool, Action taken);
     // Puts a clip in the hand without an offer.
     void hold(Clip& tool);
@@ -134,6 +140,9 @@ private:
     void stopClicks();
     void take(Clip& icon);
     void takeOrLay();
+    // On the stage: what the arrow points at, or else what is being rubbed.
+    std::optional<QPointF> currentTarget() const;
+    void moveHints();
 
     void clickLevelItems();
     void downFun(); // any release, despite the name
@@ -145,6 +154,7 @@ private:
 
     Ref<Clip> dragMc_; // the tool on offer or in hand
     Ref<Clip> icon_;
+    Ref<Clip> emptySlot_;
     QPointF home_;
     std::optional<int> getPos_; // the depth of a tool that was raised
     double iconAlpha_ = 1;

@@ -10,14 +10,13 @@ constexpr int emptyTool = 1;
 
 void StepLevel::offer(const Tool& tool, Action taken) {
     Clip& icon = clip(tool.icon);
-    icon_ = &icon;
-    iconAlpha_ = icon.alpha();
-    icon.setAlpha(1);
+    lightUp(icon);
     dragMc_ = tool.held.empty() ? &icon : &clip(tool.held);
     if (tool.above)
         pointAt(tool.arrow, tool.icon, *tool.above);
     awaitClick(tool.icon, tool.arrow, [this, sound = tool.sound, taken = std::move(taken)] {
         (game.*sound)();
+        emptySlot();
         take(*icon_);
         taken();
     });
@@ -55,10 +54,9 @@ void StepLevel::putBack() {
             tool->parent()->setChildIndex(*tool, *getPos_);
     }
     getPos_.reset();
-    if (Clip* icon = std::exchange(icon_, nullptr).get()) {
-        icon->setAlpha(iconAlpha_);
+    if (Clip* icon = icon_.get())
         icon->show();
-    }
+    restoreSlot();
 }
 
 bool StepLevel::toolIsOn(std::string_view target) const {
