@@ -25,7 +25,9 @@ target_compile_definitions(zoo_common INTERFACE QT_NO_KEYWORDS)
 target_compile_options(zoo_common INTERFACE
     -pthread -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
     # GCC 12 reports overlaps that cannot happen in std::string's own code.
-    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>
+    # Without this, Clang refuses a precompiled header that ccache has kept.
+    "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
 
 set(ZOO_PRECOMPILED_HEADERS
     <algorithm> <array> <chrono> <cmath> <functional> <map> <memory> <optional> <set> <span>
