@@ -26,6 +26,7 @@ void BtnConfig::setUp() {
     screen_ = parent()->parent();
     screenFrame_ = screen_->currentFrame();
     screen_->addChild(parent()->shared_from_this());
+    onFrame(*screen_, everyFrame, &BtnConfig::watchScreen);
     listen(stage(), Event::ENTER_FRAME, &BtnConfig::watchScreen);
 }
 
@@ -73,7 +74,7 @@ void BtnConfig::toggleMenu() {
 void BtnConfig::watchScreen() {
     if (onStage() && screen_ && screen_->isOn(screenFrame_))
         return;
-    unlisten(stage(), Event::ENTER_FRAME, &BtnConfig::watchScreen);
+    retire();
     if (parent())
         parent()->removeFromParent();
 }

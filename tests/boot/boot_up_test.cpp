@@ -158,7 +158,6 @@ TEST(BtnConfig, HugsItsCornerOpensOnTheScreenAndGoesWithIt) {
         EXPECT_TRUE(menu.showing());
         EXPECT_TRUE(QRectF(0, 0, 1280, 768).contains(menu.stageBounds()));
         screen.nextFrame();
-        start.frames(1);
         EXPECT_FALSE(screen.find("btnConfig"));
     }
 }

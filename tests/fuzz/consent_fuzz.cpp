@@ -62,7 +62,7 @@ void play(const Library& library, const QByteArray& input) {
     for (int press = 0; press < 12; ++press)
         pressSomething(stage, random);
     policy.makeCallbackToServer(false);
-    if (input.size() % 16 == 0) // painting is slow
+    if (qHash(input) % 64 == 0) // painting is slow
         stage.snapshot();
 }
 
