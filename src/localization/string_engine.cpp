@@ -3,7 +3,6 @@
 #include "localization/text_fitting.h"
 
 #include <cmath>
-#include <ranges>
 
 namespace zoo {
 namespace {
@@ -118,16 +117,16 @@ void StringEngine::fitInto(TextField& tf, const QString& text, const Fit& fit) c
 }
 
 void StringEngine::redrawTextFieldsText() {
-    for (const Entry& entry : texts_ | std::views::reverse)
-        if (entry.field && entry.record)
-            showKey(*entry.field, *entry.record);
+    for (auto entry = texts_.rbegin(); entry != texts_.rend(); ++entry)
+        if (entry->field && entry->record)
+            showKey(*entry->field, *entry->record);
     redrawAreas();
 }
 
 void StringEngine::redrawAreas() {
-    for (const Entry& entry : areas_ | std::views::reverse)
-        if (entry.field && entry.record)
-            fitInto(*entry.field, entry.field->text(), entry.record->fit);
+    for (auto entry = areas_.rbegin(); entry != areas_.rend(); ++entry)
+        if (entry->field && entry->record)
+            fitInto(*entry->field, entry->field->text(), entry->record->fit);
 }
 
 void StringEngine::forgetArea(const TextField& tf) {

@@ -2,8 +2,6 @@
 
 #include "game/sparkle.h"
 
-#include <ranges>
-
 namespace zoo {
 namespace {
 
@@ -75,7 +73,7 @@ void DressUpScreen::finishLevel() {
     clip("dragHint").hide();
     tween(clip("donemc"), Property::y, buttonBelowStage, buttonSlide);
     tween(clip("nextmc"), Property::y, buttonInView, buttonSlide);
-    for (Clip* choice : choices_ | std::views::keys) {
+    for (const auto& [choice, item] : choices_) {
         choice->setButtonMode(false);
         unlisten(*choice, Event::POINTER_DOWN, &DressUpScreen::handDownHandler);
     }
