@@ -1,6 +1,8 @@
 // Turns sound files into sound, with OpenAL and libsndfile. Each loaded file is a voice. A playing
 // voice is fed a little at a time, from memory for an effect and from its file for music, which
-// keeps memory small and joins repeats without a gap. A mixer belongs to one thread.
+// keeps memory small and joins repeats without a gap. A voice that is stopped or restarted fades
+// out, and one that is asked for again and again in quick succession plays through. A mixer belongs
+// to one thread.
 #pragma once
 
 #include "platform/audio.h"
@@ -31,7 +33,7 @@ public:
     // Tops up the playing voices, and tells whether any will need more. Call it every 100 ms or so.
     bool feed();
 
-    // The next stretch of the loopback mix, in mono.
+    // The next stretch of the loopback mix: the mean of what two speakers would play.
     std::vector<std::int16_t> render(std::chrono::milliseconds length);
 
 private:

@@ -13,6 +13,8 @@ struct Playback {
     int plays = 1; // how many times it sounds, with no gap between them; 0 counts as 1
     std::chrono::milliseconds from{0};
     double volume = 1;
+
+    bool operator==(const Playback&) const = default;
 };
 
 class Sound {

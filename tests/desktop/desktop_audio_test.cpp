@@ -67,6 +67,28 @@ TEST_P(DesktopAudioTest, SoundsMixButNoneOverlapsItself) {
     EXPECT_NEAR(level(), 0, 200);
 }
 
+TEST_P(DesktopAudioTest, AStopFadesOutInsteadOfClicking) {
+    const auto sound = audio.load(path, GetParam());
+    sound->play({});
+    int previous = level();
+    const int gentleStep = previous / 20;
+    sound->stop();
+    for (const int sample : audio.render(20ms))
+        ASSERT_NEAR(sample, std::exchange(previous, sample), gentleStep);
+    EXPECT_NEAR(previous, 0, 5);
+}
+
+TEST_P(DesktopAudioTest, AQuickSecondStartStillCountsAfterAStopOrWithOtherTerms) {
+    const auto sound = audio.load(path, GetParam());
+    sound->play({});
+    sound->stop();
+    sound->play({});
+    EXPECT_NEAR(unbrokenLength(), 600, 15);
+    sound->play({});
+    sound->play({.plays = 2});
+    EXPECT_NEAR(unbrokenLength(), 1200, 15);
+}
+
 TEST_P(DesktopAudioTest, MissingAndBrokenFilesAreSilent) {
     EXPECT_FALSE(audio.load(folder.filePath("missing.ogg"), GetParam()));
     writeFile(path, "not a sound");
