@@ -128,6 +128,7 @@ void CrocodileLevel::arm(int step) {
         clip("char_mc").gotoAndStop(View::whole);
         clip("char_mc.arrHit").gotoAndStop("grin");
         hide({"char_mc.worry"});
+        cheer();
         endSteps();
         break;
     default: break;
@@ -271,7 +272,7 @@ void CrocodileLevel::rubTongue() {
          .meter = names.meter,
          .eachMove = [this] { clip("char_mc.tongue").gotoAndStop(cnt); }},
         [this] {
-            held().stopDrag(); // the hand stays where it is, and ends up patting his tummy
+            held().stopDrag(); // the bird hovers where she is
             hide({mouthArrow, names.rubHint, names.meter});
             advanceTo(end);
         });

@@ -5,7 +5,7 @@ namespace {
 
 constexpr int brushWithPaste = 2;
 constexpr int chooserOpening = 2;
-constexpr int eyesLaughing = 2;
+constexpr int armsInTheAir = 2;
 
 } // namespace
 
@@ -69,11 +69,17 @@ void DentistLevel::replaceTeeth(const Tool& pliers, NewTeeth teeth, int nextStep
                     .thingArrow = mouthArrow,
                     .dishArrow = names.dishArrow,
                     .takeSound = &GameSounds::teethSound,
-                    .taken = teeth.pulled,
-                    .laid = [this, teeth, nextStep] {
-                        teeth.laid();
-                        selectTeeth(teeth.designs, nextStep);
-                    }});
+                    .taken =
+                        [this, pulled = teeth.pulled] {
+                            clip("char_mc.eyes").gotoAndPlay("wince");
+                            if (pulled)
+                                pulled();
+                        },
+                    .laid =
+                        [this, teeth, nextStep] {
+                            teeth.laid();
+                            selectTeeth(teeth.designs, nextStep);
+                        }});
     });
 }
 
@@ -93,6 +99,7 @@ void DentistLevel::selectTeeth(int designs, int nextStep) {
     };
     choose("plate2", designs, clickTooths, [this, nextStep] {
         game.clickSndsound();
+        clip("char_mc.eyes").gotoAndPlay("laugh");
         hide({names.chooserArrow});
         if (nextThing(0ms)) {
             held().show();
@@ -106,7 +113,9 @@ void DentistLevel::selectTeeth(int designs, int nextStep) {
 void DentistLevel::tidyUp() {
     hide({names.tapHint, names.rubHint, names.meter});
     putBack();
-    clip("char_mc.eyes").gotoAndPlay(eyesLaughing);
+    clip("char_mc.eyes").gotoAndPlay("laugh");
 }
+
+void DentistLevel::cheer() const { clip("char_mc.pose").gotoAndStop(armsInTheAir); }
 
 } // namespace zoo

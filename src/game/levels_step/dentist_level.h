@@ -49,6 +49,7 @@ protected:
 
     // Ends a step of rubbing or carrying: the hints go, the tool is put back, the patient beams.
     void tidyUp();
+    void cheer() const;
 
     const Surgery names;
 

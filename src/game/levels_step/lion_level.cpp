@@ -116,6 +116,7 @@ void LionLevel::arm(int step) {
         break;
     case end:
         recover();
+        cheer();
         endSteps();
         game.lionSound();
         break;

@@ -33,6 +33,7 @@ void StepLevel::pointAt(std::string_view arrow, std::string_view target, Above a
     const QPointF from = above.pivot ? thing.toStage({}) : QPointF(box.center().x(), box.top());
     Clip& guide = clip(arrow);
     guide.setPosition(guide.parent()->fromStage(from - QPointF(0, above.gap)));
+    guide.setRotation(0);
     guide.show();
 }
 

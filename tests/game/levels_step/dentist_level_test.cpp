@@ -60,7 +60,7 @@ TEST(DentistLevel, RubbingTakesItsCountOfMovesAndOnlyThoseOnTheTarget) {
         for (const Patch& patch : patches) {
             SCOPED_TRACE(patch.target);
             visit.playUntilHolding(patch.tool);
-            visit.tap(nowhere); // the crocodile's hand waits for a click
+            visit.tap(nowhere); // the crocodile's bird waits for a click
             for (int move = 0; move < patch.moves; ++move) {
                 ASSERT_TRUE(visit.game.clip(patch.tool).dragging()) << "after " << move;
                 visit.game.move(nowhere);
