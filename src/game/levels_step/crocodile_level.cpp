@@ -204,6 +204,7 @@ void CrocodileLevel::brushTeeth() {
          .moves = 99,
          .sound = &GameSounds::brushSound,
          .meter = names.meter,
+         .meterFull = 99,
          .eachMove =
              [this] {
                  held().gotoAndStop(Brush::scrubbing);
@@ -226,6 +227,7 @@ void CrocodileLevel::rinse() {
          .sound = &GameSounds::brushSound,
          .picture = "char_mc.bubble.bub",
          .meter = names.meter,
+         .meterFull = 99,
          .eachMove =
              [this] {
                  held().gotoAndStop(Water::pouring);
@@ -270,6 +272,7 @@ void CrocodileLevel::rubTongue() {
     rub({.target = "char_mc.oinment.mc",
          .moves = 100,
          .meter = names.meter,
+         .meterFull = 100,
          .eachMove = [this] { clip("char_mc.tongue").gotoAndStop(cnt); }},
         [this] {
             held().stopDrag(); // the bird hovers where she is

@@ -51,6 +51,7 @@ void DentistLevel::fillCavity(const Tool& filler, const Filling& filling, Action
              .picture = numbered("teeth.fill", filling.cavity),
              .meter = names.meter,
              .meterPerMove = filling.meterPerMove,
+             .meterFull = filling.moves * filling.meterPerMove,
              .eachMove = [this, filling] { held().gotoAndPlay(filling.squeezeFrame); }},
             [this, done] {
                 tidyUp();

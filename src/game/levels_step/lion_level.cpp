@@ -90,12 +90,7 @@ void LionLevel::arm(int step) {
     case secondDirt: scrubDirt(2); break;
     case objects: offer({"plate1.tool2", "tool2", trayArrow}, [this] { takeOutObjects(); }); break;
     case paste: squeezePaste("plate1.paste1", "plate1.brush", firstStain); break;
-    case firstStain:
-        offer({"plate1.brush", "brush", trayArrow}, [this] {
-            clip(names.meter).gotoAndStop(1);
-            brushStain(1);
-        });
-        break;
+    case firstStain: offer({"plate1.brush", "brush", trayArrow}, [this] { brushStain(1); }); break;
     case secondStain: brushStain(2); break;
     case firstCavity: openCavity(1, "a3", firstFilling); break;
     case firstFilling: fillCavity(filler, filling(1), [this] { advanceTo(secondCavity); }); break;
@@ -158,12 +153,12 @@ void LionLevel::showTroubles() {
     }
 }
 
-// Dirt and stains both come in twos, and the meter gives half of its length to each.
+// Dirt and stains both come in twos, and the second takes up the meter from half way.
 void LionLevel::brushOff(std::string_view kind, int patch, int moves, Action eachMove) {
     const std::string target = numbered(kind, patch);
     const std::string_view arrow = patch == 1 ? "a1" : "a2";
     pointAt(arrow, target);
-    show({names.rubHint, names.meter});
+    show({names.rubHint});
     rub({.target = target,
          .moves = moves,
          .sound = &GameSounds::brushSound,
@@ -171,6 +166,7 @@ void LionLevel::brushOff(std::string_view kind, int patch, int moves, Action eac
          .arrow = arrow,
          .meter = names.meter,
          .meterStart = (patch - 1) * meterHalf,
+         .meterFull = meterHalf + moves,
          .eachMove = std::move(eachMove)},
         [this, patch] {
             hide({"bubble"});
@@ -181,6 +177,7 @@ void LionLevel::brushOff(std::string_view kind, int patch, int moves, Action eac
                 advanceTo(itemCnt + 1);
             }
         });
+    showMeter();
 }
 
 void LionLevel::scrubDirt(int patch) {

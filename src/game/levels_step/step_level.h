@@ -48,6 +48,7 @@ protected:
         std::string_view meter = {}; // shown by it, on meterStart + cnt * meterPerMove
         int meterStart = 0;
         int meterPerMove = 1;
+        int meterFull = 0; // the frame on which it is to look full, if not the scene's
         Action eachMove = {};
     };
 
@@ -124,6 +125,8 @@ protected:
     void applyByClick(std::string target, Action applied);
     void applyByRelease(std::string target, Action applied);
     void rub(Rubbing rubbing, Action done);
+    // Shows the meter of the rubbing in progress without waiting for a move.
+    void showMeter() const;
     void takeAndLay(Carrying carrying);
     // Points at the next thing after the pause. False if that was the last.
     bool nextThing(Milliseconds pause, Above above = {10, false});

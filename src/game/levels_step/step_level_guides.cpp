@@ -6,7 +6,7 @@ namespace {
 
 constexpr QPointF beyondTip(0, 36); // in an arrow's own units
 constexpr QPointF besideTarget(44, 26);
-constexpr double lowestHand = 650; // any lower and the stage's edge would cut its fingers off
+constexpr QPointF furthestHand(1160, 650); // beyond it the stage's edges would cut the hand
 constexpr double ghostAlpha = 0.14;
 
 const Clip* findArrow(const Clip& within) {
@@ -60,7 +60,8 @@ void StepLevel::moveHints() {
         hint->setAlpha(apt ? 1 : 0);
         if (apt) {
             const QPointF beside = game.fromStage(*target) + besideTarget;
-            hint->setPosition({beside.x(), std::min(beside.y(), lowestHand)});
+            hint->setPosition(
+                {std::min(beside.x(), furthestHand.x()), std::min(beside.y(), furthestHand.y())});
         }
     }
 }

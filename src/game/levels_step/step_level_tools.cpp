@@ -100,16 +100,22 @@ void StepLevel::rub(Rubbing rubbing, Action done) {
     rubbed_ = std::move(done);
 }
 
+void StepLevel::showMeter() const {
+    Clip& meter = clip(rubbing_->meter);
+    meter.gotoAndStop(rubbing_->meterStart + cnt * rubbing_->meterPerMove);
+    if (Node* fill = meter.find("fill"); fill && rubbing_->meterFull > 0)
+        fill->setScaleY(double(meter.currentFrame()) / rubbing_->meterFull);
+    meter.show();
+}
+
 void StepLevel::countMove() {
     if (!rubbing_ || !toolIsOn(rubbing_->target))
         return;
     const Rubbing& rubbing = *rubbing_;
     ++cnt;
     clip(rubbing.picture).gotoAndStop(cnt * rubbing.framesPerMove);
-    if (!rubbing.meter.empty()) {
-        clip(rubbing.meter).gotoAndStop(rubbing.meterStart + cnt * rubbing.meterPerMove);
-        show({rubbing.meter});
-    }
+    if (!rubbing.meter.empty())
+        showMeter();
     if (!rubbing.arrow.empty())
         hide({rubbing.arrow});
     if (rubbing.sound)

@@ -68,6 +68,8 @@ TEST(DentistLevel, RubbingTakesItsCountOfMovesAndOnlyThoseOnTheTarget) {
             }
             EXPECT_EQ(visit.game.clip(patch.tool).dragging(), patch.keepsTool);
             EXPECT_EQ(visit.game.clip(patch.meter).currentFrame(), patch.meterAtEnd);
+            const double filled = visit.game.clip(patch.meter).find("fill")->scaleY();
+            EXPECT_EQ(filled == 1, !patch.keepsTool) << "the meter stands at " << filled;
             EXPECT_FALSE(visit.game.device().audio().playing.contains("shower1"));
         }
     }
@@ -88,6 +90,39 @@ TEST(DentistLevel, AStepListensOnlyOnceThePauseBeforeItIsOver) {
     EXPECT_THAT(visit.soundsOfTap("plate1.brush1"), ElementsAre("clickSnd"));
     EXPECT_TRUE(visit.game.clip("brush1").dragging());
     EXPECT_FALSE(visit.shows("plate1.brush1"));
+}
+
+TEST(DentistLevel, TheHandMimesAtWhateverIsToBeTouchedNext) {
+    Visit visit(lion);
+    const auto mimesAt = [&](const char* hint, const char* target) {
+        visit.game.wait(200ms);
+        const Clip& hand = visit.game.clip(hint);
+        return hand.showing() && hand.alpha() == 1 &&
+               QLineF(hand.position(), visit.middleOf(target)).length() < 80;
+    };
+    visit.playUntilHolding("brush1");
+    visit.game.move(visit.middleOf("char_mc.dust1")); // the arrow goes, the hand stays
+    EXPECT_TRUE(mimesAt("animats", "char_mc.dust1"));
+
+    visit.playUntilHolding("tool2");
+    EXPECT_TRUE(mimesAt("clickfunds", "char_mc.w1"));
+    visit.tap("char_mc.w1");
+    EXPECT_TRUE(mimesAt("clickfunds", "char_mc.plate4"));
+}
+
+TEST(DentistLevel, ASlotGlowsWhileItsToolIsOnOfferAndIsEmptyWhileItIsInHand) {
+    Visit visit(crocodile);
+    visit.playUntilSeen("water.glow");
+    EXPECT_FALSE(visit.shows("brush.glow"));
+    EXPECT_FALSE(visit.shows("emptySlot"));
+    const QPointF slot = visit.middleOf("water.glow");
+
+    visit.playUntilHolding("water");
+    EXPECT_FALSE(visit.shows("water.glow"));
+    EXPECT_LT(QLineF(visit.game.clip("emptySlot").position(), slot).length(), 4);
+
+    visit.playUntilSeen("teeth");
+    EXPECT_FALSE(visit.shows("emptySlot"));
 }
 
 TEST(DentistLevel, ThingsGoToTheDishOneByOneAndInOrder) {
