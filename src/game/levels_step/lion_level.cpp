@@ -177,7 +177,8 @@ void LionLevel::brushOff(std::string_view kind, int patch, int moves, Action eac
                 advanceTo(itemCnt + 1);
             }
         });
-    showMeter();
+    if (patch == 1)
+        showMeter();
 }
 
 void LionLevel::scrubDirt(int patch) {
