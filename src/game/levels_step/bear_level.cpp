@@ -24,8 +24,10 @@ enum Step {
 
 // Frames in scenes/bear_level.xml.
 enum class View { poorly = 1, sorePaw, injected, cut, stitched, claws, well };
-enum class Eyes { sore = 1, leftDripping, rightDripping, sticky };
+enum class Eyes { sore = 1, leftDripping, rightDripping, dusty };
 enum class Paw { cut = 1, open, stitching };
+enum class Mood { brave = 2, relieved = 28 }; // each plays, and then his face is as before
+constexpr int cheering = 2;
 constexpr int rednessFading = 2;
 constexpr int bareClaws = 1;
 
@@ -71,6 +73,7 @@ BearLevel::BearLevel(GameScene& scene) : StepLevel(scene) {
     });
     onFrame("Mossbay_698_552", lastFrame, [this] {
         putBack();
+        react(Mood::relieved);
         moveLevelItems();
     });
 }
@@ -112,7 +115,7 @@ void BearLevel::arm(int step) {
     case rightDrops: dripRightEye(); break;
     case rightDropsFalling: itemCnt = leftWipe; break;
     case leftWipe:
-        clip("eye").gotoAndStop(Eyes::sticky);
+        clip("eye").gotoAndStop(Eyes::dusty);
         offer({"plate1.cotton", "cotton", eyeTrayArrow}, [this] {
             show({"a2"});
             wipeEye("eye.lcot", 0, [this] { continueWith(rightWipe); });
@@ -154,6 +157,7 @@ void BearLevel::arm(int step) {
         break;
     case rightClaws: paintClaws("char_mc.rfin", "a7", end); break;
     case end:
+        clip("char_mc.pose").gotoAndStop(cheering);
         endSteps();
         game.bearSound();
         break;
@@ -165,6 +169,8 @@ void BearLevel::prepareFor(int step) {
     if (step >= firstCut)
         show({"plate2.injection", "plate2.knife1", "plate2.knife2", "plate2.item1", needle});
 }
+
+void BearLevel::react(Frame mood) { clip("char_mc.mood").gotoAndPlay(mood); }
 
 void BearLevel::lookAtEyes() {
     game.clickSndsound();
@@ -236,6 +242,7 @@ void BearLevel::useOnPaw(std::string_view tool, std::string_view arrow, SoundEff
             putBack();
             hide({tool, arrow, tapHint});
             used();
+            react(Mood::brave);
         });
     });
 }
@@ -249,6 +256,7 @@ void BearLevel::takeOutSplinters() {
                 .dishArrow = "char_mc.part1.a2",
                 .laid = [this] {
                     clip("char_mc.part1.item", objCnt).show();
+                    react(Mood::relieved);
                     if (nextThing(1000ms))
                         return;
                     putBack();
@@ -285,6 +293,8 @@ void BearLevel::stitchShut() {
 void BearLevel::stitchAcross() {
     clip("char_mc").gotoAndStop(View::stitched);
     show({"a5"});
+    lightUp(clip(needle));
+    emptySlot();
     hold(clip(needle));
     cnt = 0;
     onToolClick([this] {
@@ -305,7 +315,10 @@ void BearLevel::paintClaws(std::string_view claws, std::string_view arrow, int n
     awaitClick(claws, arrow, [=, this] {
         choose(
             "plate3", colourCount,
-            [=, this](int colour) { clip(claws).gotoAndStop(bareClaws + colour); },
+            [=, this](int colour) {
+                clip(claws).gotoAndStop(bareClaws + colour);
+                clip("char_mc.pose.mood").gotoAndPlay(Mood::relieved);
+            },
             [=, this] { advanceTo(nextStep); });
     });
 }

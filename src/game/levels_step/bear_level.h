@@ -15,6 +15,7 @@ public:
 private:
     void arm(int step) override;
     void prepareFor(int step) override;
+    void react(Frame mood);
 
     void lookAtEyes();
     void dripLeftEye();

@@ -33,12 +33,12 @@ void ElephantLevel::enter() {
         advanceTo(greeting);
         break;
     case Variant::secondPart:
-        showWhole(/*trunkIsWell=*/false);
+        showWhole(Health::poorly);
         show({"plate2"});
         advanceTo(secondGreeting);
         break;
     case Variant::feeding:
-        showWhole(/*trunkIsWell=*/true);
+        showWhole(Health::well);
         feed(feeding_, end);
         break;
     }
@@ -51,7 +51,7 @@ void ElephantLevel::arm(int step) {
         armTrunk(step);
     } else if (step == end) {
         hide({"plate2", "trunk"});
-        showWhole(/*trunkIsWell=*/true);
+        showWhole(Health::joyful);
         endSteps();
         game.elephantSound();
     }
@@ -98,12 +98,16 @@ std::optional<std::string> ElephantLevel::untreated(std::string_view stem, bool 
 void ElephantLevel::tidyUp() {
     hide({tapHint, rubHint, earArrow, trunkArrow, vesselArrow});
     putBack();
+    if (Clip* mood = game.findClip(itemCnt < secondGreeting ? "ear.mood" : "trunk.mood"))
+        mood->gotoAndPlay(beaming);
 }
 
-void ElephantLevel::showWhole(bool trunkIsWell) {
+void ElephantLevel::showWhole(Health trunk) {
     hide({"plate1", "ear"});
     clip("char_mc").gotoAndStop(Health::well);
-    clip("char_mc.trunkState").gotoAndStop(trunkIsWell ? Health::well : Health::poorly);
+    clip("char_mc.trunkState").gotoAndStop(trunk);
+    if (variant() == Variant::story || variant() == Variant::firstPart)
+        show({"char_mc.trunkState.plaster", "trunk.plaster"});
 }
 
 } // namespace zoo

@@ -33,10 +33,11 @@ private:
 
     // Frames in scenes/elephant_level.xml. The trunk's close-up goes on a frame at each
     // improvement.
-    enum class Health { poorly = 1, well }; // of the patient's ear and trunk, and of her mood
-    enum class Trouble { untreated = 1, treated }; // of a louse or a spot
+    enum class Health { poorly = 1, well, joyful }; // of the patient's ear, and of her trunk
+    enum class Trouble { untreated = 1, treated };  // of a louse or a spot
     enum class Use { idle = 1, busy }; // of a tool: busy is working, or holding something
     enum class Vessel { arriving = 1, inUse, gone }; // of the bowl and the jar
+    static constexpr int beaming = 2;
     static constexpr int noLice = 1;
     static constexpr int ointmentSqueezing = 2;
     static constexpr int ointmentReady = 2;
@@ -84,9 +85,9 @@ private:
     void rubPatches(const Patches& patches, Action done, int first = 1);
     // The first of a numbered row of five that is untreated, and under the tool if need be.
     std::optional<std::string> untreated(std::string_view stem, bool underTool) const;
-    // Ends a step: hints and the close-ups' arrows go, and the tool is put back.
+    // Ends a step: hints and the close-ups' arrows go, the tool is put back, and she beams.
     void tidyUp();
-    void showWhole(bool trunkIsWell);
+    void showWhole(Health trunk);
 
     FeedingGame feeding_{game, FeedingGame::Diner::elephant};
 };

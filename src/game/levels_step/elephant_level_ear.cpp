@@ -90,6 +90,7 @@ void ElephantLevel::squeezeOintment() {
 
 // The hand has no slot on the tray: it appears at the pointer, and a click anywhere takes it.
 void ElephantLevel::offerHand() {
+    show({tapHint});
     pointAt(earArrow, "ear.wound");
     clip("ear.oin").gotoAndStop(ointmentReady);
     clip("handits").setPosition(stage().pointer().position());
@@ -98,6 +99,7 @@ void ElephantLevel::offerHand() {
 
 void ElephantLevel::rubOintmentIn() {
     hold(clip("handits"));
+    hide({tapHint});
     show({rubHint});
     rub({.target = "ear.oin",
          .moves = 20,
@@ -107,13 +109,12 @@ void ElephantLevel::rubOintmentIn() {
         [this] {
             tidyUp();
             hide({"ear.oin"});
-            clip("ear.mood").gotoAndStop(Health::well);
             advanceTo(germs);
         });
 }
 
 void ElephantLevel::finishEar() {
-    showWhole(/*trunkIsWell=*/!inStory());
+    showWhole(inStory() ? Health::poorly : Health::well);
     game.elephantSound();
     advanceTo(inStory() ? secondGreeting : end);
 }

@@ -78,6 +78,8 @@ TEST(BearLevel, SplintersComeOutInOrderAndTwelveStitchesCloseThePaw) {
     hand.take("plate2.scissor");
     const QPointF wound = hand.middleOf("char_mc.hit");
     for (const int viewAfter : {5, 6}) {
+        EXPECT_EQ(hand.game.clip("plate2.scissor").alpha(), 1);
+        EXPECT_TRUE(hand.game.scene().find("plate2.emptySlot"));
         hand.tap(nowhere);
         for (int click = 0; click < 8; ++click)
             hand.tap(wound);

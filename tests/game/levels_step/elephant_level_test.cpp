@@ -109,7 +109,8 @@ TEST(ElephantLevel, SpotsGoInAnyOrderWithAPauseAfterEachAndTheWashEndsTheVisit) 
     EXPECT_FALSE(hand.game.clip("nextmc").showing());
     hand.game.wait(1ms);
     EXPECT_TRUE(hand.game.clip("nextmc").showing());
-    EXPECT_EQ(hand.frameOf("char_mc.trunkState"), 2);
+    EXPECT_EQ(hand.frameOf("char_mc.trunkState"), 3);
+    EXPECT_FALSE(hand.game.clip("char_mc.trunkState.plaster").showing());
 }
 
 } // namespace
