@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "samples/sample_consent_service.h"
+#include "samples/sample_promotion_service.h"
 
 namespace zoo {
 
@@ -8,9 +9,12 @@ App::App(const Library& library, Platform& platform, const BuildSettings& settin
     : platform_(platform), settings_(settings), stage_(library) {
     stage_.setScreenSize(platform.device.facts().screenPixels);
     listen(stage_, Event::ENTER_FRAME, &App::deliverAnswers);
-    if (settings.services == Services::samples)
+    if (settings.services == Services::samples) {
         serveSampleConsent(platform, settings.consentUrl);
-    game_ = &stage_.addChild(std::make_shared<GameScene>(stage_, platform, bootUp_));
+        serveSamplePromotion(stage_, platform, settings.promotionUrl);
+    }
+    tallyVine_.init(settings.gameKey);
+    game_ = &stage_.addChild(std::make_shared<GameScene>(stage_, platform, bootUp_, tallyVine_));
 }
 
 App::~App() {

@@ -4,6 +4,7 @@
 
 #include "app/build_settings.h"
 #include "boot/boot_up.h"
+#include "crosspromo/tally_vine.h"
 #include "engine/stage.h"
 #include "game/game_scene.h"
 
@@ -24,6 +25,8 @@ private:
     BuildSettings settings_;
     Stage stage_;
     BootUp bootUp_{stage_, platform_, settings_.consentUrl};
+    TallyVine tallyVine_{stage_, platform_, bootUp_, bootUp_.advertConsent(),
+                         settings_.promotionUrl};
     GameScene* game_ = nullptr;
 };
 

@@ -55,6 +55,17 @@ bool isPlainBox(const Node& node) {
     return shape && shape->look().radius == 0 && !node.stageTransform().isRotating();
 }
 
+// The node, if it is a bitmap that is worth scaling once rather than at every painting.
+const Bitmap* uprightBitmap(const Node& node, const QTransform& transform, const QRect& clip) {
+    const auto* bitmap = dynamic_cast<const Bitmap*>(&node);
+    if (!bitmap || bitmap->image().isNull() || transform.isRotating() || transform.m11() < 0 ||
+        transform.m22() < 0)
+        return nullptr;
+    const QSizeF size = transform.mapRect(node.inkBox()).size();
+    return size.width() <= clip.width() + 1 && size.height() <= clip.height() + 1 ? bitmap
+                                                                                  : nullptr;
+}
+
 } // namespace
 
 DrawList::DrawList(const Node& root, const QTransform& transform, const QRect& area,
@@ -112,6 +123,11 @@ void DrawList::addLeaf(const Node& node, const Context& context) {
                                                           std::round(context.transform.dy()))
                               : resting.inverted() * context.transform);
         item.box = pixelsOf(item.transform.mapRect(QRectF({}, extent.size())), context.clip);
+    } else if (const Bitmap* bitmap = uprightBitmap(node, context.transform, context.clip)) {
+        const QRectF box = context.transform.mapRect(ink);
+        item.raster.image = bitmap->scaledTo(box.size().toSize());
+        item.transform = QTransform::fromTranslate(std::round(box.x()), std::round(box.y()));
+        item.box = pixelsOf(item.transform.mapRect(QRectF(item.raster.image.rect())), context.clip);
     } else {
         item.box = pixelsOf(item.transform.mapRect(ink), context.clip);
     }

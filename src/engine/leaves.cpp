@@ -26,7 +26,14 @@ void Shape::draw(QPainter& painter) const {
 void Bitmap::setImage(const QImage& image) {
     image_ = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                            : QImage::Format_RGB32);
+    scaled_ = {};
     changed();
+}
+
+const QImage& Bitmap::scaledTo(QSize size) const {
+    if (scaled_.size() != size)
+        scaled_ = image_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return scaled_;
 }
 
 void Bitmap::draw(QPainter& painter) const { painter.drawImage(inkBox(), image_); }

@@ -52,9 +52,12 @@ public:
     }
     QRectF inkBox() const override { return image_.rect(); }
     void draw(QPainter& painter) const override;
+    // For the painter: the image at that size. The last one is kept, so that moving it is a copy.
+    const QImage& scaledTo(QSize size) const;
 
 private:
     QImage image_;
+    mutable QImage scaled_;
 };
 
 } // namespace zoo

@@ -1,6 +1,7 @@
 #include "game/congratulations_screen.h"
 
 #include "ads/ad_mob_as_v3.h"
+#include "crosspromo/tally_vine.h"
 
 namespace zoo {
 
@@ -9,6 +10,7 @@ void CongratulationsScreen::enter() {
     clip("replaymc").setButtonMode(true);
     listen(clip("replaymc"), Event::CLICK, &CongratulationsScreen::replayGame);
     game.adMob->setVisibility(false);
+    game.tallyVine.showInterstitialAds();
 }
 
 void CongratulationsScreen::replayGame() {

@@ -4,7 +4,6 @@
 #include "boot/boot_up.h"
 #include "engine/stage.h"
 #include "game/screens.h"
-#include "nnetwork/nnetwork.h"
 #include "ui/caption_buttons.h"
 #include "ui/leave_ui.h"
 
@@ -16,9 +15,9 @@ constexpr int nextsPerInterstitial = 4;
 
 } // namespace
 
-GameScene::GameScene(Stage& stage, Platform& platform, BootUp& bootUp)
+GameScene::GameScene(Stage& stage, Platform& platform, BootUp& bootUp, TallyVine& tallyVine)
     : Clip(stage, "main"), GameSounds(*this, platform), platform(platform), bootUp(bootUp),
-      progress(platform.stores), stars(*this, platform.random) {}
+      tallyVine(tallyVine), progress(platform.stores), stars(*this, platform.random) {}
 
 // The layer may still be on the stage, and must not call back.
 GameScene::~GameScene() {
@@ -54,6 +53,7 @@ void GameScene::startUp() {
                                                  [this](Event& event) { btnLinkHandler(&event); });
     adMob = std::make_unique<AdMobAsV3>(stage());
     makeLeaveUi();
+    connectPromotion();
 }
 
 void GameScene::startBootLayer() {
@@ -83,17 +83,6 @@ void GameScene::makeLeaveUi() {
     };
     leaveui = std::make_shared<LeaveUi>(stage(), std::move(host));
 }
-
-void GameScene::btnLinkHandler(Event* event) {
-    if (event)
-        event->stopImmediatePropagation();
-    if (platform.network.isSupported() && !platform.network.isReachable())
-        NNetwork(stage()).showDialog();
-    else
-        tallyvineMoreGames();
-}
-
-void GameScene::tallyvineMoreGames() { adMob->setVisibility(false); }
 
 void GameScene::playGame() {
     if (adMob->isSupported())

@@ -18,10 +18,11 @@ class BootUp;
 class CaptionButtons;
 class LeaveUi;
 class Screen;
+class TallyVine;
 
 class GameScene : public Clip, public GameSounds {
 public:
-    GameScene(Stage& stage, Platform& platform, BootUp& bootUp);
+    GameScene(Stage& stage, Platform& platform, BootUp& bootUp, TallyVine& tallyVine);
     ~GameScene() override;
 
     // The two toggles' clicks.
@@ -45,6 +46,7 @@ public:
 
     Platform& platform;
     BootUp& bootUp;
+    TallyVine& tallyVine;
     Progress progress;
     UnlockStore unlocks{platform.stores};
     StarLayer stars;
@@ -56,6 +58,8 @@ public:
     bool preloaderActive = false;
     // Set while a promotion is the reason for the next deactivation.
     bool tallyvineInterstitial = false;
+    // Set from a promotion's click until the player is back from the store.
+    bool TallyVineOutClick = false;
 
     int countPlay = 0;              // the title and each Next add 1
     Doctor charNum1 = Doctor::none; // the chosen doctor
@@ -70,7 +74,15 @@ private:
     void startUp();
     void startBootLayer();
     void makeLeaveUi();
+
+    // In game_scene_promotion.cpp.
+    void connectPromotion();
     void tallyvineMoreGames();
+    void vynClicked();
+    void vynMoreAppsDismissed();
+    void vynInterstitialsDisplayed();
+    void vynInterstitialsDismissed();
+    void tallyvineOnActivate();
 
     void showInterstitialThen(void (GameScene::*next)());
     void onInterstitialOver();

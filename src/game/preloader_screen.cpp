@@ -1,6 +1,7 @@
 #include "game/preloader_screen.h"
 
 #include "boot/boot_up.h"
+#include "crosspromo/tally_vine.h"
 #include "ui/leave_ui.h"
 
 namespace zoo {
@@ -31,6 +32,7 @@ void PreloaderScreen::enter() {
 void PreloaderScreen::progressing() {
     if (!game.bootUp.isInit())
         return;
+    game.tallyVine.initByEvent();
     ++frameLoaded_;
     const int percent = frameLoaded_ * 100 / totalFrameToLoad;
     game.field("bar_content.Loader_txt").setText(QString::number(percent) + '%');

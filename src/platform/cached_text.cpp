@@ -29,7 +29,7 @@ bool writeCachedText(const QString& path, const QString& text) {
         return false;
     QByteArray count(countSize, 0);
     qToBigEndian(static_cast<quint16>(bytes.size()), count.data());
-    return writeFile(path, count + bytes);
+    return writeCacheFile(path, count + bytes);
 }
 
 } // namespace zoo

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -46,6 +47,18 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
         return false;
     syncFolder(folder);
     return true;
+}
+
+bool writeCacheFile(const QString& path, const QByteArray& bytes) {
+    const QString folder = QFileInfo(path).absolutePath();
+    QFile part(folder + "/.part" + QString::number(::getpid()));
+    if (!QDir().mkpath(folder) || !part.open(QIODevice::WriteOnly))
+        return false;
+    if (part.write(bytes) == bytes.size() && part.flush() &&
+        std::rename(QFile::encodeName(part.fileName()), QFile::encodeName(path)) == 0)
+        return true;
+    part.remove();
+    return false;
 }
 
 } // namespace zoo

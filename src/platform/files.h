@@ -25,4 +25,8 @@ std::optional<QByteArray> readFile(const QString& path);
 // holds the old bytes or the new. False when it could not, and then the old file is untouched.
 bool writeFile(const QString& path, const QByteArray& bytes);
 
+// The same for what can be fetched again. It does not wait for the disk, so it is quick enough for
+// the middle of an animation, but a power cut may leave the file empty.
+bool writeCacheFile(const QString& path, const QByteArray& bytes);
+
 } // namespace zoo

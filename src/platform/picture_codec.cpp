@@ -7,7 +7,7 @@ namespace zoo {
 namespace {
 
 constexpr int longestSide = 4096;
-constexpr int defaultQuality = -1;
+constexpr int quickestPacking = 89; // the highest PNG "quality" that still compresses
 
 QByteArray encode(const QImage& picture, const char* format, int quality) {
     QBuffer buffer;
@@ -28,7 +28,7 @@ QImage decodePicture(const QByteArray& bytes) {
     return reader.read();
 }
 
-QByteArray encodePng(const QImage& picture) { return encode(picture, "png", defaultQuality); }
+QByteArray encodePng(const QImage& picture) { return encode(picture, "png", quickestPacking); }
 
 QByteArray encodeJpeg(const QImage& picture, double quality) {
     return encode(picture, "jpeg", qRound(quality * 100));

@@ -15,8 +15,10 @@
 namespace zoo {
 
 class AdvertisingId;
+class AppGroupDefaults;
 class ApplicationExtension;
 class ConsentForm;
+class NativePlugins;
 
 struct Platform {
     Completions& completions; // the frame loop delivers these once a frame
@@ -31,6 +33,8 @@ struct Platform {
     // Extensions follow: each is null on a device that lacks it.
     ApplicationExtension* application = nullptr;
     AdvertisingId* advertisingId = nullptr;
+    AppGroupDefaults* appGroup = nullptr;
+    NativePlugins* plugins = nullptr;
     ConsentForm* consentForm = nullptr; // comes with the ad network
     NativeMediaPlayer* mediaPlayer = nullptr;
     NativeSoundPool* soundPool = nullptr;

@@ -12,9 +12,12 @@ SimulatedPlatform::SimulatedPlatform(const SimulatedOptions& options)
       files_(Files::under(dataFolder_, buildSettings().assetsFolder())), device_(options.device),
       random_(options.seed) {
     network_.setSupported(true);
+    if (options.device != DeviceKind::linux)
+        platform_.appGroup = &appGroup_;
     if (options.device == DeviceKind::android || options.device == DeviceKind::ios) {
         platform_.application = &application_;
         platform_.advertisingId = &advertisingId_;
+        platform_.plugins = &plugins_;
         platform_.mediaPlayer = &media_;
         platform_.soundPool = &media_;
     }

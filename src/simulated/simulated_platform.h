@@ -8,6 +8,7 @@
 #include "simulated/simulated_device.h"
 #include "simulated/simulated_media.h"
 #include "simulated/simulated_phone.h"
+#include "simulated/simulated_sharing.h"
 
 #include <QTemporaryDir>
 
@@ -29,6 +30,7 @@ public:
     SimulatedDevice& device() { return device_; }
     // The platform offers this only on Android and iOS.
     SimulatedAdvertisingId& advertisingId() { return advertisingId_; }
+    SimulatedPlugins& plugins() { return plugins_; }
     const QString& dataFolder() const { return dataFolder_; }
 
     // While offline every request fails, those to in-process services too.
@@ -61,6 +63,8 @@ private:
     Random random_;
     SimulatedApplication application_{stores_, dataFolder_, device_.facts()};
     SimulatedAdvertisingId advertisingId_{completions_, device_.facts()};
+    SimulatedAppGroup appGroup_{stores_};
+    SimulatedPlugins plugins_;
     Platform platform_{completions_, stores_, files_, http_, network_, audio_, device_, random_};
 };
 

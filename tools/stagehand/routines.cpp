@@ -2,6 +2,7 @@
 
 #include "stagehand/consent_routine.h"
 #include "stagehand/doctor_routines.h"
+#include "stagehand/promotion_routine.h"
 #include "stagehand/shell_routines.h"
 
 namespace zoo {
@@ -58,7 +59,7 @@ const std::map<std::string_view, Routine> routines{
 };
 
 // Topmost first. Each returns whether its overlay is up.
-const std::vector<bool (*)(Player&)> overlays{dismissDialog, answerConsent};
+const std::vector<bool (*)(Player&)> overlays{dismissDialog, closePromotion, answerConsent};
 
 } // namespace
 
