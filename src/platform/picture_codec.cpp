@@ -18,9 +18,12 @@ QByteArray encode(const QImage& picture, const char* format, int quality) {
 } // namespace
 
 QImage decodePicture(const QByteArray& bytes) {
+    const bool png = bytes.startsWith("\x89PNG");
+    if (!png && !bytes.startsWith("\xff\xd8"))
+        return {};
     QBuffer buffer;
     buffer.setData(bytes);
-    QImageReader reader(&buffer, bytes.startsWith("\x89PNG") ? "png" : "jpeg");
+    QImageReader reader(&buffer, png ? "png" : "jpeg");
     reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
     if (size.isEmpty() || size.width() > longestSide || size.height() > longestSide)

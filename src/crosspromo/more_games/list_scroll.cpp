@@ -17,6 +17,9 @@ constexpr double slowestScroll = 3; // a slower drag is still a tap
 
 } // namespace
 
+// One entry early, since the header does not cover all that lies under it.
+int ListScroll::top() const { return std::max((topY - contY_) / BTN_H - 1, 0); }
+
 bool ListScroll::showsUpArrow() const { return count > VISIBLE_BUTTONS_ON_SCREEN && contY_ < topY; }
 
 bool ListScroll::showsDownArrow() const {
@@ -58,7 +61,7 @@ void ListScroll::upd(int pointerY) {
     pressLast_ = press_;
     speedYMax_ *= flingMemory;
 
-    // An entry at a time, so that the window keeps up.
+    // An entry at a time, so that no shift is missed.
     const int distance = static_cast<int>(speedY_);
     if (distance == 0)
         return;
@@ -79,7 +82,7 @@ void ListScroll::moveStep(int distance) {
         shiftTop2Bot();
         shiftY_ += shift;
     }
-    if (shiftY_ > shift) {
+    if (shiftY_ > shift || contY_ > topY) {
         shiftBot2Top();
         shiftY_ -= shift;
     }

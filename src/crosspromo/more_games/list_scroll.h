@@ -1,7 +1,7 @@
 // How the more-games list moves: by dragging, coasting, or a held arrow. All in design units.
 //
-// There are only eleven entry buttons, a window on the list that begins at `top()`. When the list
-// has moved by two entries the window follows it, and the ends of the list are noticed then.
+// There are only eleven entry buttons, a window on the list that begins at `top()`. The position is
+// counted in shifts of two entries, and the ends of a long list are noticed when a shift is due.
 #pragma once
 
 namespace zoo {
@@ -18,7 +18,7 @@ public:
 
     // The y of the buttons' container, and the entry on the first button.
     int contY() const { return contY_; }
-    int top() const { return glbTop_; }
+    int top() const;
     bool showsUpArrow() const;
     bool showsDownArrow() const;
     // The present drag has moved, and is no tap.
@@ -38,8 +38,8 @@ private:
     void shiftBot2Top();
 
     int contY_ = topY;
-    int glbTop_ = 0;
-    int shiftY_ = 4 * BTN_H; // the window moves when this leaves two entries either way
+    int glbTop_ = 0;         // entries shifted past
+    int shiftY_ = 4 * BTN_H; // a shift is due when this passes two entries either way
     double speedY_ = 0;      // positive toward later entries
     double speedYMax_ = 0;   // the largest of late, for the fling
     int arrowSpeed_ = 0;
