@@ -64,6 +64,13 @@ void PictureCache::fitScreen(QSize size) {
     cache_.setMaxCost(std::max(cache_.maxCost(), screensKept * screen));
 }
 
+void PictureCache::dropUnused() {
+    // A painter shares the pixels of what it shows.
+    for (const RasterKey& key : cache_.keys())
+        if (cache_.object(key)->image.isDetached())
+            cache_.remove(key);
+}
+
 std::vector<Raster> PictureCache::fetch(std::span<const RasterKey> keys) {
     std::vector<Raster> rasters(keys.size());
     QHash<RasterKey, Raster> missing;

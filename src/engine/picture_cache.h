@@ -41,6 +41,9 @@ public:
     qsizetype bytesUsed() const { return cache_.totalCost(); }
     qsizetype bytesAllowed() const { return cache_.maxCost(); }
 
+    // Lets go of every picture that is not on the screen, ahead of something large.
+    void dropUnused();
+
     // The raster for each key, making those that are missing side by side.
     std::vector<Raster> fetch(std::span<const RasterKey> keys);
 

@@ -1,6 +1,7 @@
 #include "crosspromo/interstitial/interstitial_view.h"
 
 #include "crosspromo/interstitial/extra_elements.h"
+#include "engine/picture_cache.h"
 #include "engine/stage.h"
 
 #include <cmath>
@@ -99,6 +100,7 @@ bool InterstitialView::show(Milliseconds delay) {
 
 void InterstitialView::open() {
     state_ = State::opening;
+    stage().pictures().dropUnused();
     still_ = std::make_shared<Bitmap>(stage(), stage().snapshot());
     for (const auto& child : stage().children()) {
         if (child->visible())
