@@ -25,8 +25,10 @@ void reportWhileStarting(QtMsgType type, const QMessageLogContext&, const QStrin
 } // namespace
 
 void prepareProcess() {
-    // Pictures come and go by the megabyte; this gives their memory back when they do.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // A backdrop's memory goes back to the system with it. Anything smaller is reused, since the
+    // rasteriser's scratch layers come and go by the hundred and fresh pages are slow.
+    mallopt(M_MMAP_THRESHOLD, 2 << 20);
+    mallopt(M_TRIM_THRESHOLD, 3 << 20);
     // Painting is done on the CPU, and loading a graphics driver costs time and memory.
     qputenv("QT_XCB_GL_INTEGRATION", "none");
     QGuiApplication::setDesktopSettingsAware(false);

@@ -70,10 +70,19 @@ const Bitmap* uprightBitmap(const Node& node, const QTransform& transform, const
 
 DrawList::DrawList(const Node& root, const QTransform& transform, const QRect& area,
                    const DrawList* previous)
-    : previous_(previous), stageToPixels_(transform) {
+    : stageToPixels_(transform) {
     add(root, {transform, linearPart(transform), untinted, area, nullptr});
-    fetchRasters(root.stage().pictures(), previous);
-    previous_ = nullptr;
+
+    std::vector<Item*> missing;
+    listMissing(previous, missing);
+    std::vector<RasterKey> keys;
+    keys.reserve(missing.size());
+    for (const Item* item : missing)
+        keys.push_back(*item->key);
+    std::vector<QImage> rasters = root.stage().pictures().fetch(keys);
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        missing[i]->raster = std::move(rasters[i]);
+    paintFlatItems();
 }
 
 void DrawList::add(const Node& node, Context context) {
@@ -91,7 +100,7 @@ void DrawList::add(const Node& node, Context context) {
     if (node.mask() && !applyMask(*node.mask(), context))
         return;
     if (node.flat())
-        addFiltered(node, context);
+        addFlat(node, context);
     else
         addContents(node, context);
 }
@@ -125,9 +134,9 @@ void DrawList::addLeaf(const Node& node, const Context& context) {
         item.box = pixelsOf(item.transform.mapRect(QRectF({}, extent.size())), context.clip);
     } else if (const Bitmap* bitmap = uprightBitmap(node, context.transform, context.clip)) {
         const QRectF box = context.transform.mapRect(ink);
-        item.raster.image = bitmap->scaledTo(box.size().toSize());
+        item.raster = bitmap->scaledTo(box.size().toSize());
         item.transform = QTransform::fromTranslate(std::round(box.x()), std::round(box.y()));
-        item.box = pixelsOf(item.transform.mapRect(QRectF(item.raster.image.rect())), context.clip);
+        item.box = pixelsOf(item.transform.mapRect(QRectF(item.raster.rect())), context.clip);
     } else {
         item.box = pixelsOf(item.transform.mapRect(ink), context.clip);
     }
@@ -135,7 +144,7 @@ void DrawList::addLeaf(const Node& node, const Context& context) {
 }
 
 // A flat or filtered node becomes one picture, which is made again only when its contents change.
-void DrawList::addFiltered(const Node& node, const Context& context) {
+void DrawList::addFlat(const Node& node, const Context& context) {
     const QTransform linear = linearPart(context.transform);
     const double scale = std::min(std::sqrt(std::abs(linear.determinant())), 4.0);
     int reach = 0;
@@ -144,7 +153,7 @@ void DrawList::addFiltered(const Node& node, const Context& context) {
     reach = std::min(reach, 256);
 
     constexpr int limit = 2048;
-    DrawList contents(root_);
+    DrawList contents(stageToPixels_);
     contents.addContents(node, {linear, context.resting, untinted,
                                 QRect(-limit, -limit, 2 * limit, 2 * limit), nullptr});
     if (contents.items_.empty())
@@ -159,15 +168,10 @@ void DrawList::addFiltered(const Node& node, const Context& context) {
     item.transform = QTransform::fromTranslate(std::round(context.transform.dx()) + extent.x(),
                                                std::round(context.transform.dy()) + extent.y());
     item.box = pixelsOf(item.transform.mapRect(QRectF({}, extent.size())), context.clip);
-    if (const Item* old = previous_ ? previous_->find(item.id) : nullptr) {
-        item.raster = old->raster;
-    } else if (!item.box.isEmpty()) {
-        contents.fetchRasters(node.stage().pictures(), nullptr);
-        item.raster.image = clearLayer(extent.size());
-        contents.draw(item.raster.image, extent.topLeft(), extent);
-        for (const Filter& filter : node.filters())
-            applyFilter(filter, scale, item.raster.image);
-    }
+    item.node = &node;
+    item.parts = std::make_shared<DrawList>(std::move(contents));
+    item.partsExtent = extent;
+    item.filterScale = scale;
     addItem(std::move(item), context);
 }
 
@@ -187,7 +191,7 @@ void DrawList::addItem(Item item, const Context& context) {
 
 // Narrows the context to the mask; false if nothing is left.
 bool DrawList::applyMask(const Node& mask, Context& context) const {
-    const QTransform transform = mask.stageTransform() * root_->stageToPixels_;
+    const QTransform transform = mask.stageTransform() * stageToPixels_;
     if (isPlainBox(mask)) {
         context.clip &= (mask.bounds(transform) & context.clip).toRect();
         return !context.clip.isEmpty();
@@ -195,33 +199,44 @@ bool DrawList::applyMask(const Node& mask, Context& context) const {
     QTransform resting;
     for (const Node* node = &mask; node; node = node->parent())
         resting *= node->restingTransform();
-    DrawList shape(root_);
-    shape.addContents(mask, {transform, resting * linearPart(root_->stageToPixels_), untinted,
-                             context.clip, nullptr});
-    shape.fetchRasters(mask.stage().pictures(), nullptr);
+    DrawList shape(stageToPixels_);
+    shape.addContents(
+        mask, {transform, resting * linearPart(stageToPixels_), untinted, context.clip, nullptr});
     context.clip &= shape.extent();
-    context.mask = std::make_shared<const DrawList>(std::move(shape));
+    context.mask = std::make_shared<DrawList>(std::move(shape));
     return !context.clip.isEmpty();
 }
 
-void DrawList::fetchRasters(PictureCache& cache, const DrawList* previous) {
-    std::vector<RasterKey> keys;
-    std::vector<Item*> waiting;
+void DrawList::listMissing(const DrawList* previous, std::vector<Item*>& missing) {
+    const DrawList* lastMask = nullptr;
     for (Item& item : items_) {
-        if (!item.key)
-            continue;
+        if (item.mask && std::exchange(lastMask, item.mask.get()) != item.mask.get())
+            item.mask->listMissing(nullptr, missing);
         // What is on the screen keeps its pixels, even if the cache is too small for them all.
-        if (const Item* old = previous ? previous->find(item.id) : nullptr;
-            old && old->key == item.key) {
+        const Item* old = previous ? previous->find(item.id) : nullptr;
+        if (old && old->key == item.key) {
             item.raster = old->raster;
-        } else {
-            keys.push_back(*item.key);
-            waiting.push_back(&item);
+            item.parts.reset();
+        } else if (item.parts) {
+            item.parts->listMissing(nullptr, missing);
+        } else if (item.key) {
+            missing.push_back(&item);
         }
     }
-    std::vector<Raster> rasters = cache.fetch(keys);
-    for (std::size_t i = 0; i < waiting.size(); ++i)
-        waiting[i]->raster = std::move(rasters[i]);
+}
+
+void DrawList::paintFlatItems() {
+    for (Item& item : items_) {
+        if (item.mask)
+            item.mask->paintFlatItems();
+        if (const auto parts = std::exchange(item.parts, nullptr)) {
+            parts->paintFlatItems();
+            item.raster = clearLayer(item.partsExtent.size());
+            parts->draw(item.raster, item.partsExtent.topLeft(), item.partsExtent);
+            for (const Filter& filter : item.node->filters())
+                applyFilter(filter, item.filterScale, item.raster);
+        }
+    }
 }
 
 const DrawList::Item* DrawList::find(std::uint64_t id) const {
@@ -264,7 +279,7 @@ std::vector<QRect> DrawList::differences(const DrawList& earlier) const {
 
 void DrawList::draw(QImage& target, QPoint origin, const QRect& area) const {
     const auto covers = [&](const Item& item) {
-        return item.raster.image.format() == QImage::Format_RGB32 && item.box.contains(area) &&
+        return item.raster.format() == QImage::Format_RGB32 && item.box.contains(area) &&
                item.transform.type() <= QTransform::TxTranslate && item.color[3] == 1 && !item.mask;
     };
     const auto cover = std::find_if(items_.rbegin(), items_.rend(), covers);
@@ -297,10 +312,10 @@ void DrawList::drawItem(QPainter& painter, const Item& item, QPoint origin, cons
     painter.setOpacity(item.color[3]);
     painter.setTransform(item.transform * QTransform::fromTranslate(-origin.x(), -origin.y()));
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (item.raster.image.isNull())
+    if (item.raster.isNull())
         item.node->draw(painter);
     else
-        painter.drawImage(0, 0, item.raster.image);
+        painter.drawImage(0, 0, item.raster);
     painter.restore();
 }
 

@@ -30,7 +30,7 @@ private:
         QTransform resting;
         std::array<double, 4> color{1, 1, 1, 1}; // multipliers: red, green, blue, alpha
         QRect clip;
-        std::shared_ptr<const DrawList> mask;
+        std::shared_ptr<DrawList> mask;
     };
 
     struct Item {
@@ -38,22 +38,27 @@ private:
         std::size_t look; // a hash of everything else
         const Node* node; // draws itself if there is no raster
         std::optional<RasterKey> key;
-        Raster raster;
+        QImage raster;
         QTransform transform; // from the raster's pixels, or from the node's units
         QRect box;
         std::array<double, 4> color;
-        std::shared_ptr<const DrawList> mask;
+        std::shared_ptr<DrawList> mask;
+        // The parts of a flat node, until they have been painted into its raster.
+        std::shared_ptr<DrawList> parts;
+        QRect partsExtent;
+        double filterScale;
     };
 
-    explicit DrawList(const DrawList* root) : root_(root) {}
+    explicit DrawList(const QTransform& stageToPixels) : stageToPixels_(stageToPixels) {}
 
     void add(const Node& node, Context context);
     void addContents(const Node& node, const Context& context);
     void addLeaf(const Node& node, const Context& context);
-    void addFiltered(const Node& node, const Context& context);
+    void addFlat(const Node& node, const Context& context);
     void addItem(Item item, const Context& context);
     bool applyMask(const Node& mask, Context& context) const;
-    void fetchRasters(PictureCache& cache, const DrawList* previous);
+    void listMissing(const DrawList* previous, std::vector<Item*>& missing);
+    void paintFlatItems();
     const Item* find(std::uint64_t id) const;
     std::size_t look() const;
     QRect extent() const;
@@ -63,9 +68,6 @@ private:
 
     std::vector<Item> items_;
     QHash<std::uint64_t, std::size_t> indexOf_;
-    // While it is being made:
-    const DrawList* root_ = this;
-    const DrawList* previous_ = nullptr;
     QTransform stageToPixels_;
 };
 

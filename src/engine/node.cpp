@@ -87,9 +87,7 @@ QTransform Node::restingTransform() const {
     for (const Property axis : {Property::scaleX, Property::scaleY})
         if (setByCode(axis))
             rest[axis] = restingScale(get(axis), rest[axis]);
-    return QTransform()
-        .rotate(rest[Property::rotation])
-        .scale(rest[Property::scaleX], rest[Property::scaleY]);
+    return rest.turnAndScale();
 }
 
 bool Node::flat() const { return !filters_.empty() || (placement_ && placement_->flat); }

@@ -28,6 +28,16 @@ QRegion merged(std::vector<QRect> boxes) {
     return region;
 }
 
+// Every picture that the placement can come to show, on any of its frames.
+void listPictures(const Placement& placement, QTransform transform, std::vector<RasterKey>& keys) {
+    transform = placement.restingPose.turnAndScale() * transform;
+    if (const auto* art = std::get_if<const Artwork*>(&placement.content))
+        keys.emplace_back(**art, transform);
+    else if (const auto* symbol = std::get_if<const Symbol*>(&placement.content))
+        for (const Placement& inner : (*symbol)->placements)
+            listPictures(inner, transform, keys);
+}
+
 } // namespace
 
 Painter::Painter(Stage& stage) : stage_(stage) {}
@@ -47,6 +57,14 @@ QRegion Painter::paint(QSize size) {
     shown_ = std::move(list);
     for (const QRect& box : damage)
         shown_->draw(image_, {}, box);
+
+    if (const auto forecast = stage_.takeForecast()) {
+        std::vector<RasterKey> keys;
+        for (const Placement& placement : forecast->symbol->placements)
+            if (placement.on.contains(forecast->frame))
+                listPictures(placement, stretch, keys);
+        stage_.pictures().prepare(std::move(keys));
+    }
     return damage;
 }
 

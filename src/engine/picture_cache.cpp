@@ -3,9 +3,10 @@
 #include "engine/svg.h"
 #include "platform/log.h"
 
-#include <QtMath>
+#include <QSet>
 
 #include <algorithm>
+#include <mutex>
 
 namespace zoo {
 namespace {
@@ -13,15 +14,13 @@ namespace {
 constexpr double fixedOne = 1 << 16;
 constexpr double longestSide = 4096;  // pixels; a larger picture is scaled up from this
 constexpr int pixelsPerBand = 260000; // a large picture is shared among threads in bands
+constexpr int mostWorkers = 4;        // each keeps scratch memory of its own
 constexpr int screensKept = 4;
+constexpr double shareForPreparing = 0.4;
 
-// Some rows of one picture, for one thread.
-struct Band {
-    const Artwork* art;
-    QTransform transform;
-    QImage rows;
-    QString problem;
-};
+qsizetype bytesOf(QSize size) {
+    return qsizetype(size.width()) * size.height() * qsizetype(sizeof(QRgb));
+}
 
 bool isOpaque(const QImage& image) {
     const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
@@ -57,86 +56,131 @@ std::size_t qHash(const RasterKey& key, std::size_t seed) {
     return qHashMulti(seed, key.art, key.matrix[0], key.matrix[1], key.matrix[2], key.matrix[3]);
 }
 
-PictureCache::PictureCache() { fitScreen({1280, 768}); }
+// One picture, in bands of rows. Each band is drawn by whichever thread comes to it first.
+class PictureCache::Job {
+public:
+    explicit Job(const RasterKey& key) : key_(key), extent_(key.extent()) {
+        if (extent_.isEmpty() || !key.transform().isInvertible())
+            return;
+        image_ = QImage(extent_.size(), QImage::Format_ARGB32_Premultiplied);
+        pixels_ = image_.bits();
+        const int count = extent_.width() * extent_.height() / pixelsPerBand;
+        bands_ = std::vector<Band>(std::clamp(count, 1, std::min(mostWorkers, extent_.height())));
+    }
 
-void PictureCache::fitScreen(QSize size) {
-    const qsizetype screen = qsizetype(size.width()) * size.height() * qsizetype(sizeof(QRgb));
-    cache_.setMaxCost(std::max(cache_.maxCost(), screensKept * screen));
+    int bandCount() const { return static_cast<int>(bands_.size()); }
+
+    void draw(int band) {
+        std::call_once(bands_[band].drawn, [&] {
+            const int top = extent_.height() * band / bandCount();
+            const int bottom = extent_.height() * (band + 1) / bandCount();
+            QImage rows(pixels_ + bytesOf({extent_.width(), top}), extent_.width(), bottom - top,
+                        QImage::Format_ARGB32_Premultiplied);
+            rows.fill(Qt::transparent);
+            const auto shift = QTransform::fromTranslate(-extent_.x(), -extent_.y() - top);
+            bands_[band].problem = drawSvg(*key_.art, key_.transform() * shift, rows);
+        });
+    }
+
+    bool finished() const { return finished_; }
+    // A painter shares the pixels of what it shows.
+    bool inUse() const { return finished_ && !image_.isDetached(); }
+
+    // On the game's thread, which lends a hand from the end that the workers come to last.
+    QImage finish() {
+        if (!std::exchange(finished_, true) && !bands_.empty()) {
+            for (int band = bandCount() - 1; band >= 0; --band)
+                draw(band);
+            if (const QString& problem = bands_.front().problem; !problem.isEmpty())
+                logError(problem);
+            // An opaque picture is copied rather than blended, and hides what lies under it.
+            if (isOpaque(image_))
+                image_.reinterpretAsFormat(QImage::Format_RGB32);
+        }
+        return image_;
+    }
+
+private:
+    struct Band {
+        std::once_flag drawn;
+        QString problem;
+    };
+
+    RasterKey key_;
+    QRect extent_;
+    QImage image_;
+    uchar* pixels_ = nullptr;
+    std::vector<Band> bands_;
+    bool finished_ = false;
+};
+
+PictureCache::PictureCache() {
+    workers_.setMaxThreadCount(std::min(workers_.maxThreadCount(), mostWorkers));
+    fitScreen({1280, 768});
 }
 
+PictureCache::~PictureCache() { workers_.clear(); }
+
 void PictureCache::dropUnused() {
-    // A painter shares the pixels of what it shows.
     for (const RasterKey& key : cache_.keys())
-        if (cache_.object(key)->image.isDetached())
+        if (!(*cache_.object(key))->inUse())
             cache_.remove(key);
 }
 
-std::vector<Raster> PictureCache::fetch(std::span<const RasterKey> keys) {
-    std::vector<Raster> rasters(keys.size());
-    QHash<RasterKey, Raster> missing;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (const Raster* kept = cache_.object(keys[i]))
-            rasters[i] = *kept;
-        else
-            missing.insert(keys[i], {});
-    }
-    if (missing.isEmpty())
-        return rasters;
+void PictureCache::fitScreen(QSize size) {
+    cache_.setMaxCost(std::max(cache_.maxCost(), screensKept * bytesOf(size)));
+}
 
-    // Make room first, so that the old and the new are never in memory together.
-    qsizetype needed = 0;
-    for (auto entry = missing.cbegin(); entry != missing.cend(); ++entry) {
-        const QRect extent = entry.key().extent();
-        needed += qsizetype(extent.width()) * extent.height() * qsizetype(sizeof(QRgb));
-    }
-    const qsizetype allowed = cache_.maxCost();
-    cache_.setMaxCost(std::max<qsizetype>(allowed - needed, 0));
-    cache_.setMaxCost(allowed);
-
-    rasterise(missing);
-    for (auto entry = missing.cbegin(); entry != missing.cend(); ++entry)
-        cache_.insert(entry.key(), new Raster(*entry), entry->image.sizeInBytes());
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        if (rasters[i].image.isNull())
-            rasters[i] = missing.value(keys[i]);
+std::vector<QImage> PictureCache::fetch(std::span<const RasterKey> keys) {
+    std::vector<std::shared_ptr<Job>> jobs;
+    jobs.reserve(keys.size());
+    for (const RasterKey& key : keys)
+        jobs.push_back(jobFor(key, Urgency::now));
+    std::vector<QImage> rasters(keys.size());
+    for (std::size_t i = keys.size(); i-- > 0;)
+        rasters[i] = jobs[i]->finish();
     return rasters;
 }
 
-void PictureCache::rasterise(QHash<RasterKey, Raster>& wanted) {
-    std::vector<Band> bands;
-    for (auto entry = wanted.begin(); entry != wanted.end(); ++entry) {
-        const QRect extent = entry.key().extent();
-        if (extent.isEmpty() || !entry.key().transform().isInvertible())
+void PictureCache::prepare(std::vector<RasterKey> keys) {
+    const auto cost = [](const RasterKey& key) { return bytesOf(key.extent().size()); };
+    std::ranges::sort(keys, {}, cost);
+    auto room = static_cast<qsizetype>(double(cache_.maxCost()) * shareForPreparing);
+    QSet<RasterKey> seen;
+    for (const RasterKey& key : keys) {
+        if (seen.contains(key))
             continue;
-        *entry = {QImage(extent.size(), QImage::Format_ARGB32_Premultiplied), extent.topLeft()};
-        const int count = std::clamp(extent.width() * extent.height() / pixelsPerBand, 1,
-                                     workers_.maxThreadCount());
-        const int step = (extent.height() + count - 1) / count;
-        for (int top = 0; top < extent.height(); top += step)
-            bands.push_back({entry.key().art,
-                             entry.key().transform() *
-                                 QTransform::fromTranslate(-extent.x(), -extent.y() - top),
-                             QImage(entry->image.scanLine(top), extent.width(),
-                                    std::min(step, extent.height() - top), entry->image.format()),
-                             {}});
+        seen.insert(key);
+        room -= cost(key);
+        if (room < 0)
+            break;
+        jobFor(key, Urgency::later);
     }
+}
 
-    std::ranges::sort(bands, std::greater(),
-                      [](const Band& band) { return band.rows.sizeInBytes(); });
-    for (Band& band : bands)
-        workers_.start([&band] {
-            band.rows.fill(Qt::transparent);
-            band.problem = drawSvg(*band.art, band.transform, band.rows);
-        });
-    workers_.waitForDone();
+std::shared_ptr<PictureCache::Job> PictureCache::jobFor(const RasterKey& key, Urgency urgency) {
+    const std::shared_ptr<Job>* kept = cache_.object(key);
+    if (kept && (urgency == Urgency::later || (*kept)->finished()))
+        return *kept;
 
-    for (const Band& band : bands)
-        if (!band.problem.isEmpty())
-            logError(band.problem);
-    // An opaque picture is copied rather than blended, and hides what lies under it.
-    for (Raster& raster : wanted)
-        if (!raster.image.isNull() && isOpaque(raster.image))
-            raster.image.reinterpretAsFormat(QImage::Format_RGB32);
+    std::shared_ptr<Job> job = kept ? *kept : nullptr;
+    if (!job) {
+        // Room is made first, so that the old and the new are never in memory together.
+        auto entry = std::make_unique<std::shared_ptr<Job>>();
+        std::shared_ptr<Job>* slot = entry.get();
+        const bool fits = cache_.insert(key, entry.release(), bytesOf(key.extent().size()));
+        job = std::make_shared<Job>(key);
+        if (fits)
+            *slot = job;
+    }
+    for (int band = 0; band < job->bandCount(); ++band)
+        workers_.start(
+            [wanted = std::weak_ptr(job), band] {
+                if (const std::shared_ptr<Job> picture = wanted.lock())
+                    picture->draw(band);
+            },
+            static_cast<int>(urgency));
+    return job;
 }
 
 } // namespace zoo

@@ -1,5 +1,6 @@
-// Pictures as pixels. Each is rasterised once for the scale and angle at which it rests, by as many
-// threads as there are cores, and kept until it is the one unused for longest in a full cache.
+// Pictures as pixels. Each is rasterised once for the scale and angle at which it rests, and kept
+// until it is the one unused for longest in a full cache. Worker threads share the job, and get
+// small pictures ready before they are needed.
 #pragma once
 
 #include "engine/symbol.h"
@@ -8,14 +9,10 @@
 #include <QImage>
 #include <QThreadPool>
 
+#include <memory>
 #include <span>
 
 namespace zoo {
-
-struct Raster {
-    QImage image;
-    QPoint origin; // of the image, from the picture's pivot
-};
 
 struct RasterKey {
     // `transform` takes the picture's units to pixels; its translation does not matter.
@@ -35,22 +32,27 @@ std::size_t qHash(const RasterKey& key, std::size_t seed = 0);
 class PictureCache {
 public:
     PictureCache();
+    ~PictureCache();
 
     // Makes room for a few screens of that size.
     void fitScreen(QSize size);
     qsizetype bytesUsed() const { return cache_.totalCost(); }
     qsizetype bytesAllowed() const { return cache_.maxCost(); }
 
+    // The raster for each key; those that are missing are made side by side.
+    std::vector<QImage> fetch(std::span<const RasterKey> keys);
+    // Starts on the smallest of them in the background, as far as a share of the cache goes.
+    void prepare(std::vector<RasterKey> keys);
     // Lets go of every picture that is not on the screen, ahead of something large.
     void dropUnused();
 
-    // The raster for each key, making those that are missing side by side.
-    std::vector<Raster> fetch(std::span<const RasterKey> keys);
-
 private:
-    void rasterise(QHash<RasterKey, Raster>& wanted);
+    class Job;
+    enum class Urgency { later, now };
 
-    QCache<RasterKey, Raster> cache_;
+    std::shared_ptr<Job> jobFor(const RasterKey& key, Urgency urgency);
+
+    QCache<RasterKey, std::shared_ptr<Job>> cache_;
     QThreadPool workers_;
 };
 

@@ -18,6 +18,11 @@ struct Pose {
         return values[static_cast<std::size_t>(property)];
     }
 
+    QTransform turnAndScale() const {
+        using enum Property;
+        return QTransform().rotate((*this)[rotation]).scale((*this)[scaleX], (*this)[scaleY]);
+    }
+
     std::array<double, propertyCount> values{0, 0, 1, 1, 0, 1, 1, 1, 1};
 };
 

@@ -48,6 +48,13 @@ public:
     // The pixels that it is stretched over.
     QSize screenSize() const { return screenSize_; }
     void setScreenSize(QSize size) { screenSize_ = size; }
+    // Tells the painter what is likely to show soon: that frame of a symbol that fills the stage.
+    struct Forecast {
+        const Symbol* symbol;
+        int frame;
+    };
+    void expect(Forecast forecast) { forecast_ = forecast; }
+    std::optional<Forecast> takeForecast() { return std::exchange(forecast_, std::nullopt); }
     // All of it as an opaque picture, one pixel to the unit.
     QImage snapshot();
 
@@ -74,6 +81,7 @@ private:
     std::map<std::string, std::vector<FrameScript>, std::less<>> classScripts_;
     std::vector<std::shared_ptr<void>> leftovers_;
     QSize screenSize_{stageWidth, stageHeight};
+    std::optional<Forecast> forecast_;
     std::int64_t framesRun_ = 0;
     bool active_ = true;
 };

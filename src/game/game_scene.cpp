@@ -38,6 +38,7 @@ void GameScene::leaveFrameFor(int frame) {
 
 void GameScene::enterFrame(int frame) {
     stop();
+    stage().expect({&symbol(), frame});
     if (frame == startUpFrame) {
         startUp();
         screen_ = makeScreen(*this, frame);
@@ -82,6 +83,11 @@ void GameScene::makeLeaveUi() {
         .exit = [this] { platform.device.exit(); },
     };
     leaveui = std::make_shared<LeaveUi>(stage(), std::move(host));
+}
+
+void GameScene::expectScreen(std::string_view label) {
+    if (const auto frame = frameOfLabel(label))
+        stage().expect({&symbol(), *frame});
 }
 
 void GameScene::playGame() {

@@ -32,6 +32,9 @@ public:
     // The more-games button: the list of games, or the offline notice.
     void btnLinkHandler(Event* event = nullptr);
 
+    // Lets the pictures of a busy screen be made ready before it comes.
+    void expectScreen(std::string_view label);
+
     // The title's Play: on to the instructions, after an interstitial.
     void playGame();
     // The Next of a level or dress-up: on to the map, every fourth time after an interstitial.

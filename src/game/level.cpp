@@ -11,6 +11,7 @@ void Level::beginLevel(void (GameScene::*onNext)()) {
 }
 
 void Level::celebrate(Milliseconds starPeriod) {
+    game.expectScreen("map");
     game.stars.show();
     game.stars.startScattering(starPeriod);
     clip("nextmc").show();
