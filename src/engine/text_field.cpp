@@ -35,6 +35,9 @@ QStringList familiesFor(const QString& font, const QString& language) {
                          "Noto Sans Hebrew",
                          "Noto Sans Devanagari",
                          QStringLiteral("Noto Sans CJK ") + region};
+    // Qt complains of each face that it tries first and that cannot shape this script.
+    if (code == "hi")
+        families.prepend(QStringLiteral("Noto Sans Devanagari"));
     if (!font.isEmpty() && !font.startsWith('_'))
         families.prepend(font);
     return families;
