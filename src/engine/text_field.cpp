@@ -180,6 +180,7 @@ void TextField::applyDefaults() {
 
     QTextOption option(format_.align.value_or(Qt::AlignLeft) | Qt::AlignAbsolute);
     option.setWrapMode(wordWrap_ ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setTextDirection(Qt::LayoutDirectionAuto);
     option.setUseDesignMetrics(true);
     document_->setDefaultTextOption(option);
     document_->setTextWidth(size_.width());
