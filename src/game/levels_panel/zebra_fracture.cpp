@@ -11,6 +11,7 @@ enum class Pad { awaited = 2, on, sinkingIn };
 enum class Dish { pouring = 2, squelch, soaked = 10, empty };
 constexpr Frame viewerTaken = 2;
 constexpr double machineIn = 150;
+constexpr double machineOut = -300;
 
 constexpr std::string_view xRay = "bgMc.maskk2";
 constexpr std::string_view cast = "bgMc.modelMc01.modelMc3.bandd01";
@@ -38,6 +39,7 @@ void ZebraLevel::startFun029() {
 }
 
 void ZebraLevel::startFun0029() {
+    setMood("poorly");
     showPage(Page::fracture);
     after(600ms, &ZebraLevel::startFun30);
 }
@@ -95,13 +97,14 @@ void ZebraLevel::startFun42() {
 
 void ZebraLevel::startFun43() { armTarget("hitaq3", Arrow::atPadOnCast); }
 
-// A last tap takes the cast off, and the panel leaves.
+// A last tap takes the cast off, and the panel and the machine leave.
 void ZebraLevel::startFun44() { after(500ms, &ZebraLevel::startFun45); }
 
 void ZebraLevel::startFun45() { armTarget("hitaq4", Arrow::atFinishedCast); }
 
 void ZebraLevel::startFun46() {
     sendPanelOut();
+    slide(clip("scanmach01"), Property::x, machineOut);
     after(600ms, &ZebraLevel::startFun47);
 }
 

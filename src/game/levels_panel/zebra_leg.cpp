@@ -26,7 +26,14 @@ constexpr double trayAway = -400;
 
 constexpr QPointF besideWound(44, 50);
 
+// The leg on the zebra itself, which moves on a frame with each piece, the wash and the plasters.
+constexpr std::string_view ownLeg = "bgMc.modelMc01.modelMc2";
+
 } // namespace
+
+struct ZebraLevel::Place {
+    double x, y, scale;
+};
 
 struct ZebraLevel::Wound {
     int number;
@@ -35,6 +42,9 @@ struct ZebraLevel::Wound {
     Tool loadedTweezers;
     Tray tray;
 };
+
+const ZebraLevel::Place ZebraLevel::centreStage{650, 580, 1};
+const ZebraLevel::Place ZebraLevel::besideLens{1060, 590, 0.68};
 
 const std::array<ZebraLevel::Wound, 3> ZebraLevel::wounds{{
     {1, "leg01.innerMc1", Arrow::atThorn, Tool::withThorn, Tray::withThorn},
@@ -51,6 +61,14 @@ void ZebraLevel::prepareLeg() {
     constexpr std::string_view pasteClass = "Group14copy3_915";
     onFrame(pasteClass, Paste::squelch, [this] { game.oinmentSound(); });
     onFrame(pasteClass, Paste::spread, &ZebraLevel::startFun8);
+}
+
+void ZebraLevel::moveZebraTo(const Place& place) {
+    Clip& zebra = clip("bgMc");
+    slide(zebra, Property::x, place.x);
+    slide(zebra, Property::y, place.y);
+    slide(zebra, Property::scaleX, place.scale);
+    slide(zebra, Property::scaleY, place.scale);
 }
 
 // A tap opens the close-up; the tweezers come in and are offered.
@@ -143,7 +161,8 @@ void ZebraLevel::startFun18() {
 
 // The leg rests and heals, and the close-up closes.
 void ZebraLevel::startFun19() {
-    clip("leg01.face").gotoAndStop("calm");
+    clip(ownLeg).nextFrame();
+    setMood("calm");
     bar.startWait(Bar::healing, [this] {
         for (const Wound& wound : wounds) {
             layerOf(wound, paste).gotoAndStop(Paste::soakedIn);
@@ -160,6 +179,8 @@ void ZebraLevel::newFun4() {
     foreleg().gotoAndStop(Foreleg::sound);
     setMood("calm");
     zoomOut(clip("leg01"), slideTime);
+    clip("bgMc.ring").hide();
+    moveZebraTo(centreStage);
     after(1000ms, inStory() ? &ZebraLevel::newFun3 : &ZebraLevel::startFun47);
 }
 
@@ -191,7 +212,9 @@ void ZebraLevel::pressLeg(const Event& event) {
     if (pressed(event, "hitt1")) {
         playWithDrop(&GameSounds::knifeSound);
         clearTask();
-        clip("leg01").show();
+        zoomIn(clip("leg01"), slideTime);
+        clip("bgMc.ring").show();
+        moveZebraTo(besideLens);
         after(800ms, &ZebraLevel::startFun2);
     } else if (applies(Tool::sponge, Arrow::atTray)) {
         playWithDrop(&GameSounds::knifeSound);
@@ -220,6 +243,7 @@ void ZebraLevel::pullOrDrop(const Wound& wound) {
         playWithDrop(&GameSounds::teethSound);
         hand().gotoAndStop(wound.loadedTweezers);
         layerOf(wound, piece).gotoAndStop(gone);
+        clip(ownLeg).nextFrame();
         react("wince");
         bringTray();
     } else if (applies(wound.loadedTweezers, Arrow::atTray)) {
@@ -248,6 +272,7 @@ void ZebraLevel::wash() {
     game.objDropSound();
     point(nothing);
     showHint(Hint::tap);
+    clip(ownLeg).nextFrame();
     react("giggle");
     after(200ms, &ZebraLevel::startFun07);
 }

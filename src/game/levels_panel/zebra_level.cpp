@@ -37,6 +37,7 @@ void ZebraLevel::enter() {
 void ZebraLevel::startFun47() {
     endLevel();
     foreleg().gotoAndStop(Foreleg::sound);
+    foreleg().clip("stance").gotoAndStop(Stance::prancing);
     setMood("well");
 }
 
@@ -64,9 +65,7 @@ void ZebraLevel::playWithDrop(SoundEffect effect) {
     (game.*effect)();
 }
 
-// A passing look, on whichever of the two faces can be seen.
-void ZebraLevel::react(std::string_view reaction) {
-    clip(clip("leg01").visible() ? "leg01.face" : "bgMc.face").gotoAndPlay(reaction);
-}
+// A passing look.
+void ZebraLevel::react(std::string_view reaction) { clip("bgMc.face").gotoAndPlay(reaction); }
 
 } // namespace zoo
