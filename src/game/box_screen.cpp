@@ -43,6 +43,7 @@ void BoxScreen::openBox() {
 void BoxScreen::selectItems() {
     clip("a2").setPosition(onShelf().position() + arrowFromItem);
     clip("a2").show();
+    clip("dragHint").setVisible(itemCnt_ == 1);
     onShelf().setButtonMode(true);
     listen(onShelf(), Event::POINTER_DOWN, &BoxScreen::clickMedicalItems);
 }
@@ -56,6 +57,7 @@ void BoxScreen::clickMedicalItems() {
     game.setChildIndex(dragMc(), game.numChildren() - 1);
     game.objDragSound();
     clip("a2").hide();
+    clip("dragHint").hide();
     clip("a1").show();
     stage().pointer().hideCursor();
     listen(stage(), Event::POINTER_UP, &BoxScreen::draghitsfunsds);

@@ -2,6 +2,7 @@
 //
 // An item is there three times: on the shelf (objN), as the copy that is carried (itemN, which
 // waits behind the backdrop) and packed (box.objN). Arrow a2 points at the item, a1 at the box.
+// A hand shows how to drag until the first item is packed.
 #pragma once
 
 #include "game/screen.h"

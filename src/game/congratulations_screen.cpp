@@ -7,7 +7,6 @@ namespace zoo {
 
 void CongratulationsScreen::enter() {
     game.LOC->locText(game.field("heading"), GameKeys::IDS_TR_CONGRATULATIONS, 1);
-    clip("replaymc").setButtonMode(true);
     listen(clip("replaymc"), Event::CLICK, &CongratulationsScreen::replayGame);
     game.adMob->setVisibility(false);
     game.tallyVine.showInterstitialAds();

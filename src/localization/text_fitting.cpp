@@ -21,17 +21,18 @@ double widthFactorOf(const TextField& field) {
     return percent == 75 || percent == 80 ? 1.1 : 1;
 }
 
-// Sets the text, with a break at the last space wherever it grows too wide. False if that takes
-// too many lines or a word is too wide by itself.
-bool wrapInto(TextField& field, const QString& text, int maxLine, double widthFactor) {
+// Sets the text, with a break at the last space wherever it grows too wide. Gives the number
+// of lines, and stops counting once it is past `maxLine`, as it is for a word too wide by itself.
+int claclLen(TextField& field, const QString& text, int maxLine, double widthFactor) {
     const auto tooWide = [&](const QString& part) {
         field.setText(part);
         return std::trunc(field.textWidth() * widthFactor) > std::trunc(field.width());
     };
     if (!tooWide(text))
-        return maxLine >= 1;
+        return 1;
+    const int tooMany = maxLine + 1;
     if (maxLine <= 1 || !text.contains(' '))
-        return false;
+        return tooMany;
 
     int lines = 1;
     QString built;
@@ -41,10 +42,10 @@ bool wrapInto(TextField& field, const QString& text, int maxLine, double widthFa
             continue;
         const qsizetype space = built.lastIndexOf(' ');
         if (space < 0 || ++lines > maxLine)
-            return false;
+            return tooMany;
         built[space] = '\n';
     }
-    return true;
+    return lines;
 }
 
 } // namespace
@@ -56,7 +57,7 @@ int shrinkToFit(TextField& field, const QString& text, int maxLine, int largest)
     for (int size = largest; size > largest - mostPasses; --size) {
         field.setText({});
         field.setFormat({.size = size, .bold = true});
-        if (wrapInto(field, text, maxLine, widthFactor) &&
+        if (claclLen(field, text, maxLine, widthFactor) <= maxLine &&
             field.textHeight() + margin <= std::trunc(field.height()) &&
             field.textWidth() * widthFactor + margin <= std::trunc(field.width()))
             return size;

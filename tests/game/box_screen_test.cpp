@@ -35,6 +35,7 @@ TEST_F(BoxTest, OnlyTheOfferedItemCanBeTakenAndNoneDuringThePause) {
     EXPECT_FALSE(packed(2));
     EXPECT_FALSE(player.arrowTarget());
     game.wait(1s);
+    EXPECT_FALSE(game.clip("dragHint").showing());
     player.drag(shelf(2), dropZone().center());
     EXPECT_TRUE(packed(2));
 }
@@ -50,6 +51,7 @@ TEST_F(BoxTest, AMissPutsTheItemBackAndOffersItAgain) {
     EXPECT_TRUE(game.clip("obj1").showing());
     EXPECT_EQ(game.scene().childIndex(game.clip("item1")), 0);
     EXPECT_EQ(player.arrowTarget(), offered);
+    EXPECT_TRUE(game.clip("dragHint").showing());
     EXPECT_NE(game.stage().pointer().cursor(), Pointer::Cursor::hidden);
 }
 

@@ -52,10 +52,12 @@ void DressUpScreen::handUpHandler(Event& release) {
     Clip& slot = clip("char_mc.item", choice.category);
     if (held.dragaMc->overlaps(slot))
         wear(choice, slot);
+    clip("dragHint").setVisible(!hasWorn_);
     held.dragaMc->setPosition(held.home);
 }
 
 void DressUpScreen::wear(Choice choice, Clip& slot) {
+    hasWorn_ = true;
     game.objDropSound();
     // The first frame of the dress slot is the white coat.
     slot.gotoAndStop(choice.category == outfit::dress ? choice.number + 1 : choice.number);

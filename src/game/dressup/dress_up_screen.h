@@ -36,6 +36,7 @@ private:
     std::optional<LockBadges> locks_;
     std::map<Clip*, Choice> choices_;
     std::optional<Held> held_;
+    bool hasWorn_ = false; // until then a hand shows how to drag
 };
 
 } // namespace zoo

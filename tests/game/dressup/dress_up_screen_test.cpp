@@ -59,6 +59,15 @@ TEST_P(DressUp, AChoiceKeepsItsGripAndADropOnAnotherSlotChangesNothing) {
     EXPECT_THAT(game.takeSounds(), ElementsAre("objDrag"));
 }
 
+TEST_P(DressUp, TheHandShowsHowToDragUntilSomethingIsWorn) {
+    player.tap(game.clip("obj12"));
+    EXPECT_TRUE(game.clip("dragHint").showing());
+    drop("obj12", outfit::dress);
+    EXPECT_FALSE(game.clip("dragHint").showing());
+    player.tap(game.clip("obj14"));
+    EXPECT_FALSE(game.clip("dragHint").showing());
+}
+
 TEST_P(DressUp, DoneBringsThirtyStarsOnceAndNextAndEndsTheDressing) {
     game.wait(1s);
     EXPECT_FALSE(player.sees("nextmc"));
