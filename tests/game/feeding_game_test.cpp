@@ -56,12 +56,14 @@ const Clip* mouthIn(const Clip& clip) {
 TEST(FeedingGame, EachAnimalEatsItsOwnFoodsInOrder) {
     const std::vector<std::pair<const char*, std::vector<int>>> menus{
         {"lev2", {1, 2}},
+        {"lev3", {3, 4, 5}},
         {"lev4", {6, 7}},
         {"lev5", {8, 9, 10}},
         {"lev6", {11, 12}},
         {"lev7", {13, 14, 15}},
         {"lev8", {16, 17}},
         {"lev10", {18, 19}},
+        {"lev11", {20, 21, 22}},
     };
     for (const auto& [label, foods] : menus) {
         SCOPED_TRACE(label);

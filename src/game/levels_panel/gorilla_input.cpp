@@ -110,7 +110,8 @@ void GorillaLevel::catchFlies() {
 
 void GorillaLevel::finishRub() {
     clearTask();
-    onPlate(countNum1).show();
+    putBack(countNum1);
+    react("sigh");
     game.objDropSound();
     after(1000ms, countNum1 == scrubber ? &GorillaLevel::startFunB1 : &GorillaLevel::startFunB9);
 }

@@ -13,6 +13,8 @@ constexpr Frame underBalm = 30;
 constexpr Frame lathered = 25;
 constexpr Frame pricked = 39;
 
+constexpr Frame cheering = 2; // of the patient
+
 } // namespace
 
 GorillaLevel::GorillaLevel(GameScene& scene)
@@ -22,14 +24,14 @@ GorillaLevel::GorillaLevel(GameScene& scene)
                          .face = "gorillaMc.face"}) {
     onFrame(caterpillar, gripped, [this] {
         game.teethSound();
-        wince();
+        react("ouch");
     });
     onFrame(caterpillar, lastFrame, &GorillaLevel::startFunB2);
     onFrame(bite, underBalm, &GorillaLevel::startFunB4);
     cue(tangle, {10}, &GameSounds::brushSound);
     onFrame(tangle, lathered, &GorillaLevel::startFunB6);
     cue(injection, {4, 18, 33}, &GameSounds::wipeSound);
-    onFrame(injection, pricked, &GorillaLevel::wince);
+    onFrame(injection, pricked, [this] { react("ouch"); });
     onFrame(injection, lastFrame, &GorillaLevel::startFunB10);
 }
 
@@ -42,8 +44,7 @@ void GorillaLevel::enter() {
         hideAll(patient(), {"dust1", "dust2", "dd1", "dd2", "dd3", "dd4"});
 
     const auto startWith = [this](Tool first, Tool last, void (GorillaLevel::*step)()) {
-        for (int tool = first; tool <= last; ++tool)
-            onPlate(tool).show();
+        layOut(first, last);
         countNum1 = first - 1;
         after(openingPause, step);
     };
@@ -67,8 +68,14 @@ void GorillaLevel::enter() {
 // Offers the next tool.
 void GorillaLevel::startFunB1() {
     ++countNum1;
+    onPlate(countNum1).gotoAndStop(Icon::offered);
     arm(onPlate(countNum1));
     point(frameOf(countNum1));
+}
+
+void GorillaLevel::putBack(int tool) {
+    onPlate(tool).gotoAndStop(Icon::done);
+    onPlate(tool).show();
 }
 
 // A caterpillar has let go, and is to be carried to the branch.
@@ -85,7 +92,7 @@ void GorillaLevel::startFunB3() {
     } else if (countNum2 > spotsOfAKind) {
         countNum2 = 0;
         clearTask();
-        onPlate(tweezers).show();
+        putBack(tweezers);
         slideBranch(branchAway);
         after(1200ms, &GorillaLevel::startFunB1);
     }
@@ -105,7 +112,7 @@ void GorillaLevel::startFunB4() {
         return;
     }
     countNum2 = 0;
-    setMood("calm");
+    react("sigh");
     bar.startWait(Bar::waiting, [this] {
         for (Clip* spot : spots())
             spot->play();
@@ -115,8 +122,8 @@ void GorillaLevel::startFunB4() {
 
 // The shampoo soaks in.
 void GorillaLevel::startFunB6() {
-    onPlate(shampoo).show();
-    setMood("calm");
+    putBack(shampoo);
+    react("sigh");
     bar.startWait(Bar::waiting, [this] {
         patient("dust2").play();
         after(1200ms, &GorillaLevel::startFunB1);
@@ -132,15 +139,15 @@ void GorillaLevel::startFunB7() {
 void GorillaLevel::bringFlies() {
     game.panelSound();
     zoomIn(clip("insectMc"), slideTime);
-    wince();
+    react("ouch");
 }
 
 // Counts a fly in the net. After the last it runs once more, to clear up.
 void GorillaLevel::startFunB8() {
     if (++countNum2 == flyCount) {
         clearTask();
-        onPlate(net).show();
-        setMood("calm");
+        putBack(net);
+        react("sigh");
         after(600ms, &GorillaLevel::startFunB8);
     } else if (countNum2 > flyCount) {
         countNum2 = 0;
@@ -152,8 +159,8 @@ void GorillaLevel::startFunB8() {
 
 // The injection is over.
 void GorillaLevel::startFunB10() {
-    onPlate(syringe).show();
-    setMood("calm");
+    putBack(syringe);
+    react("sigh");
     after(800ms, &GorillaLevel::startFunB9);
 }
 
@@ -168,18 +175,25 @@ void GorillaLevel::startFunB9() {
         after(1000ms, countNum1 == balm ? &GorillaLevel::startFunB21 : &GorillaLevel::startFunB22);
 }
 
+void GorillaLevel::layOut(Tool first, Tool last) {
+    clip("plate1").gotoAndStop(last - first + 1);
+    for (int tool = first; tool <= last; ++tool)
+        onPlate(tool).show();
+}
+
 void GorillaLevel::bringTools(Tool first, Tool last) {
     game.panelSound();
+    layOut(first, last);
     for (int tool = first; tool <= last; ++tool)
         zoomIn(onPlate(tool), slideTime);
     after(1000ms, &GorillaLevel::startFunB1);
 }
 
-// The end, of the level and of the story: it throws up its arms.
+// The end, of the level and of the story: it drums on its chest.
 void GorillaLevel::startFunB20() {
     clip("plate1").hide();
     setMood("well");
-    patient().play();
+    patient().gotoAndStop(cheering);
     endLevel();
     game.progress.set(Progress::Key::gameCont, Progress::freePlay);
     game.progress.flush();

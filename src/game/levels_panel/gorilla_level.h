@@ -48,6 +48,8 @@ private:
     void startFunB20();
     void startFunB21() { bringTools(scrubber, sponge); }
     void startFunB22() { bringTools(net, syringe); }
+    void layOut(Tool first, Tool last);
+    void putBack(int tool);
     void bringTools(Tool first, Tool last);
     void bringFlies();
     void slideBranch(double x);
@@ -67,7 +69,6 @@ private:
     bool needsTool(const Clip& spot) const;
     void suggestSpot();
 
-    void wince() { patient("face").gotoAndPlay("ouch"); }
     Clip& patient() const { return clip("gorillaMc"); }
     Clip& patient(std::string_view part) const { return patient().clip(part); }
     Clip& onPlate(int tool) const { return clip("too", tool); }

@@ -110,7 +110,7 @@ void MonkeyLevel::pullStick() {
     game.clickSndsound();
     game.teethSound();
     patient().clip("stick0", stick).gotoAndStop(gone);
-    wince();
+    react("ouch");
     hand().gotoAndStop(Tool::tweezersWithStick);
     point(Arrow::atTray);
     if (stick == 1)
@@ -155,7 +155,7 @@ void MonkeyLevel::dabOintment() {
     }
     game.objDropSound();
     clearTask();
-    setMood("calm");
+    react("sigh");
     bar.startWait(Bar::healing, [this] { healWounds(); });
 }
 
@@ -188,6 +188,7 @@ void MonkeyLevel::windBandage() {
     game.objDropSound();
     clearTask();
     hideAll(patient(), {"maskk2", "anim001"});
+    react("sigh");
     after(800ms, &MonkeyLevel::startFuncx21);
 }
 
@@ -217,7 +218,7 @@ void MonkeyLevel::giveMedicine(const Event& event) {
         after(800ms, &MonkeyLevel::startFunc18z);
     } else if (tapped("hitaq3")) {
         patient("inject001").play();
-        wince();
+        react("ouch");
     } else if (tapped("hitaq4")) {
         patient("bancc1").play();
     }

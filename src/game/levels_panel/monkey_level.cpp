@@ -8,6 +8,7 @@ constexpr double binAway = 1200;
 constexpr double scannerIn = 1085;
 constexpr double scannerAway = 1800;
 constexpr Frame hammerStrikes = 10;
+constexpr Frame waving = 2;
 
 // The classes of the clips whose animations lead on.
 constexpr std::string_view bin = "Mossbay_359copy_1022";
@@ -48,14 +49,14 @@ MonkeyLevel::MonkeyLevel(GameScene& scene)
     afterKnock(thirdKnock, 1000ms, &MonkeyLevel::startFuncx18);
     onFrame(thirdKnock, hammerStrikes, [this] {
         game.monkeySound();
-        wince();
+        react("ouch");
     });
 
     cue(dishContents, {3}, &GameSounds::oinmentSound);
     onFrame(dishContents, Dish::filled, [this] { after(500ms, &MonkeyLevel::startFunc16z); });
     onFrame(injection, lastFrame, [this] {
         game.monkey1Sound();
-        setMood("calm");
+        react("sigh");
         after(500ms, &MonkeyLevel::startFunc19z);
     });
     onFrame(bandage, lastFrame, [this] {
@@ -146,7 +147,7 @@ void MonkeyLevel::healWounds() {
 // The arm begins to ache, and the hammer is offered.
 void MonkeyLevel::startFuncx14() {
     patient("anim001.anim002").play();
-    wince();
+    react("ouch");
     showPage(Page::examining);
     after(800ms, &MonkeyLevel::startFuncx15);
 }
@@ -213,11 +214,12 @@ void MonkeyLevel::startFunc20z() {
 
 void MonkeyLevel::startFunc21z() { armTarget("hitaq4", Arrow::atBandage); }
 
-// The end: back on the swing.
+// The end: it waves, and dreams of its swing.
 void MonkeyLevel::startFunc22z() {
     endLevel();
+    setMood("well");
+    patient().gotoAndStop(waving);
     zoomIn(clip("dremm02"), slideTime);
-    after(slideTime, [this] { patient().hide(); });
 }
 
 } // namespace zoo

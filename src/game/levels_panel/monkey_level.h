@@ -55,7 +55,7 @@ private:
     };
     enum class Page { cleaning = 1, soothing, examining, medicine };
     enum class Tray { empty = 1, withSwab = 5 };
-    enum class Scanner { onShelf = 1, taken };
+    enum class Scanner { onStand = 1, taken };
     enum class Dish { filling = 2, filled = 10, emptied };
     enum class Bar { swabbing = 3, healing = 7 };
     static constexpr Frame nth(Frame first, int number) { return first.number + number - 1; }
@@ -115,7 +115,6 @@ private:
     void windBandage();
     void giveMedicine(const Event& event);
 
-    void wince() { patient("face").gotoAndPlay("ouch"); }
     Clip& patient() const { return clip("bgMcc1"); }
     Clip& patient(std::string_view part) const { return patient().clip(part); }
     Clip& tray() const { return clip("trayMc"); }

@@ -121,6 +121,8 @@ protected:
     Clip& panel() const { return clip("panelMc"); }
     void setIcon(std::string_view iconName, Icon look) { panel().clip(iconName).gotoAndStop(look); }
     void setMood(std::string_view label) { clip(setup_.face).gotoAndStop(label); }
+    // Plays a passing mood, such as a wince.
+    void react(std::string_view label) { clip(setup_.face).gotoAndPlay(label); }
     void hideAll(const Clip& owner, std::initializer_list<std::string_view> paths) const;
     // Plays the effect whenever a clip of that class shows one of the frames.
     void cue(std::string_view className, std::initializer_list<int> frames, SoundEffect effect);

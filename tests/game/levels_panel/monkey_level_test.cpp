@@ -10,7 +10,7 @@ using testing::IsEmpty;
 // Frames of the hand, and places on the stage.
 constexpr int noTool = 1, firstLeaf = 2, tweezers = 5, swab = 7, ointment = 8, scanner = 10,
               bandage = 11, syringe = 12;
-constexpr QPointF sky(1000, 200), bin(220, 620), tray(1035, 500), forehead(640, 162),
+constexpr QPointF sky(1000, 200), bin(240, 610), tray(1035, 480), forehead(620, 160),
     belly(640, 468), soreArm(462, 456), goodArm(788, 424);
 
 class Monkey : public testing::Test {
