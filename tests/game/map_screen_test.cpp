@@ -73,6 +73,8 @@ TEST_F(MapTest, TheStoryOpensEachStopInTurnAndItsArrowLeadsToItsLevel) {
         ASSERT_EQ(player->seesAll("guideArrow").size(), 1U);
         for (const char* corner : {"mute_btn", "snd_btn", "moregames1"})
             EXPECT_FALSE(game->clip(corner).overlaps(scene().clip("aa", stop))) << corner;
+        const Clip* underArrow = &game->stage().pointer().targetAt(game->clip("arrr").position());
+        EXPECT_EQ(underArrow, &scene().clip("aa", stop));
 
         player->tap(player->arrowTarget().value());
         player->tap(game->clip("dbtn")); // too late
