@@ -15,7 +15,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto bufferLength = 250ms;
+constexpr auto bufferLength = 125ms;
 constexpr int buffersAhead = 4;
 
 // A rubbing hand asks for its sound at every move. Restarted that often, any sound is a buzz at the

@@ -25,10 +25,9 @@ void reportWhileStarting(QtMsgType type, const QMessageLogContext&, const QStrin
 } // namespace
 
 void prepareProcess() {
-    // A backdrop's memory goes back to the system with it. Anything smaller is reused, since the
-    // rasteriser's scratch layers come and go by the hundred and fresh pages are slow.
-    mallopt(M_MMAP_THRESHOLD, 2 << 20);
-    mallopt(M_TRIM_THRESHOLD, 3 << 20);
+    // Pictures come and go all the time; this gives a large one's memory back when it does.
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+    mallopt(M_TRIM_THRESHOLD, 512 << 10);
     // Painting is done on the CPU, and loading a graphics driver costs time and memory.
     qputenv("QT_XCB_GL_INTEGRATION", "none");
     QGuiApplication::setDesktopSettingsAware(false);

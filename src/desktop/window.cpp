@@ -1,7 +1,6 @@
 #include "desktop/window.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
 
 namespace zoo {
@@ -18,6 +17,13 @@ Qt::CursorShape shapeOf(Pointer::Cursor cursor) {
     case Pointer::Cursor::hand: return Qt::PointingHandCursor;
     default: return Qt::ArrowCursor;
     }
+}
+
+QRegion scaled(const QRegion& region, double factor) {
+    QRegion result;
+    for (const QRectF box : region)
+        result += QRectF(box.topLeft() * factor, box.size() * factor).toAlignedRect();
+    return result;
 }
 
 } // namespace
@@ -73,10 +79,7 @@ void Window::present(bool everything) {
 
     const double ratio = devicePixelRatio();
     stage_.setScreenSize(size() * ratio);
-    QRegion region;
-    for (const QRect& box : painter_.paint(stage_.screenSize()))
-        region +=
-            QRectF(QPointF(box.topLeft()) / ratio, QSizeF(box.size()) / ratio).toAlignedRect();
+    QRegion region = scaled(painter_.update(stage_.screenSize()), 1 / ratio);
     if (everything || backingStore_.size() != size()) {
         backingStore_.resize(size());
         region = QRect({}, size());
@@ -84,12 +87,12 @@ void Window::present(bool everything) {
     if (region.isEmpty())
         return;
 
+    // Straight into the window's own pixels, whatever Qt takes a unit to be on this screen.
     backingStore_.beginPaint(region);
-    {
-        QPainter painter(backingStore_.paintDevice());
-        painter.setClipRegion(region);
-        painter.scale(1 / ratio, 1 / ratio);
-        painter.drawImage(0, 0, painter_.image());
+    if (auto* store = dynamic_cast<QImage*>(backingStore_.paintDevice())) {
+        QImage pixels(store->bits(), store->width(), store->height(), store->bytesPerLine(),
+                      store->format());
+        painter_.draw(pixels, scaled(region, ratio));
     }
     backingStore_.endPaint();
     backingStore_.flush(region);

@@ -45,18 +45,29 @@ Painter::Painter(Stage& stage) : stage_(stage) {}
 Painter::~Painter() = default;
 
 QRegion Painter::paint(QSize size) {
-    if (image_.size() != size) {
+    if (image_.size() != size)
         image_ = QImage(size, QImage::Format_RGB32);
+    QRegion damage = update(size);
+    draw(image_, damage);
+    return damage;
+}
+
+void Painter::draw(QImage& target, const QRegion& region) const {
+    for (const QRect& box : region)
+        shown_->draw(target, {}, box);
+}
+
+QRegion Painter::update(QSize size) {
+    if (std::exchange(size_, size) != size) {
         shown_.reset();
         stage_.pictures().fitScreen(size);
     }
+    const QRect screen({}, size);
     const auto stretch = QTransform::fromScale(double(size.width()) / Stage::stageWidth,
                                                double(size.height()) / Stage::stageHeight);
-    auto list = std::make_unique<DrawList>(stage_, stretch, image_.rect(), shown_.get());
-    QRegion damage = shown_ ? merged(list->differences(*shown_)) : image_.rect();
+    auto list = std::make_unique<DrawList>(stage_, stretch, screen, shown_.get());
+    QRegion damage = shown_ ? merged(list->differences(*shown_)) : screen;
     shown_ = std::move(list);
-    for (const QRect& box : damage)
-        shown_->draw(image_, {}, box);
 
     if (const auto forecast = stage_.takeForecast()) {
         std::vector<RasterKey> keys;

@@ -17,12 +17,18 @@ public:
     explicit Painter(Stage& stage);
     ~Painter();
 
-    // Stretches the stage over that many pixels and returns those that it repainted.
+    // Looks at the stage, stretched over that many pixels, and returns those that have changed.
+    QRegion update(QSize size);
+    // Paints those into a picture that shows what the last look saw.
+    void draw(QImage& target, const QRegion& region) const;
+
+    // Both, for a picture of its own.
     QRegion paint(QSize size);
     const QImage& image() const { return image_; }
 
 private:
     Stage& stage_;
+    QSize size_;
     QImage image_;
     std::unique_ptr<DrawList> shown_;
 };

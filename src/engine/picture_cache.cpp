@@ -15,8 +15,8 @@ constexpr double fixedOne = 1 << 16;
 constexpr double longestSide = 4096;  // pixels; a larger picture is scaled up from this
 constexpr int pixelsPerBand = 260000; // a large picture is shared among threads in bands
 constexpr int mostWorkers = 4;        // each keeps scratch memory of its own
-constexpr int screensKept = 4;
-constexpr double shareForPreparing = 0.4;
+constexpr int screensKept = 3;
+constexpr double shareForPreparing = 0.45;
 
 qsizetype bytesOf(QSize size) {
     return qsizetype(size.width()) * size.height() * qsizetype(sizeof(QRgb));

@@ -84,6 +84,15 @@ HeadlessGame::~HeadlessGame() {
     setErrorSink(previousSink_);
 }
 
+void HeadlessGame::restart() {
+    origin_ = -now();
+    painter_.reset();
+    app_.reset();
+    device_.device().exited = false;
+    app_ = std::make_unique<App>(gameLibrary(), device_.platform(), settingsFor(options_.services));
+    painter_ = std::make_unique<Painter>(stage());
+}
+
 // The start-up is played rather than skipped, so that every service is as a player would find it.
 void HeadlessGame::skipTo(const std::string& label) {
     if (!scene().frameOfLabel(label))

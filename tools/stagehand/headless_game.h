@@ -41,6 +41,9 @@ public:
     // Since the screen it was started at came up.
     Milliseconds now() { return stage().now() - origin_; }
 
+    // Quits and starts again on the same device.
+    void restart();
+
     void wait(Milliseconds time);
     void down(QPointF position);
     void move(QPointF position);

@@ -20,6 +20,7 @@ void describe(QCommandLineParser& parser) {
         {"symbol", "shot: a sheet of this symbol's frames.", "NAME"},
         {"shots", "play: keep a picture of each step here.", "DIR"},
         {"mischief", "play: percent of turns spent on random taps and scribbles.", "N", "0"},
+        {"upsets", "play: percent spent on keys, the background and the network.", "N", "0"},
         {"at", "Start on this screen, with the progress a player would have.", "LABEL"},
         {"variant", "Free play with this variant; the story without it.", "1..4"},
         {"lang", "A flag label, such as es_ar.", "LABEL"},
@@ -71,10 +72,13 @@ void shot(HeadlessGame& game, const QCommandLineParser& parser) {
 }
 
 void play(HeadlessGame& game, const QCommandLineParser& parser) {
-    Player player(game,
-                  {.doctor = game.options().seed % 2 == 1 ? Doctor::girl : Doctor::boy,
-                   .shotsFolder = parser.value("shots"),
-                   .mischief = numberIn(parser.value("mischief"), 0, 95, "mischief") / 100.0});
+    const auto chance = [&](const char* option) {
+        return numberIn(parser.value(option), 0, 95, option) / 100.0;
+    };
+    Player player(game, {.doctor = game.options().seed % 2 == 1 ? Doctor::girl : Doctor::boy,
+                         .shotsFolder = parser.value("shots"),
+                         .mischief = chance("mischief"),
+                         .upsets = chance("upsets")});
     parser.isSet("at") ? player.finishScreen() : player.playIntoFreePlay(Progress::stopCount);
     std::cout << "reached \"" << game.label() << "\" after " << game.now() / 1s << " s of play\n";
 }

@@ -54,7 +54,11 @@ void Player::playUntil(const std::function<bool()>& reached) {
 }
 
 void Player::takeTurn() {
-    if (random_.uniform() < options_.mischief)
+    if (game_.device().device().exited) // a stray tap said yes to leaving
+        game_.restart();
+    else if (options_.upsets > 0 && random_.uniform() < options_.upsets)
+        upset();
+    else if (random_.uniform() < options_.mischief)
         misbehave();
     else if (!answerOverlay(*this))
         routineFor(game_.label())(*this);
@@ -79,6 +83,19 @@ void Player::misbehave() {
         game_.down(from);
         glide(from, to, random_.between(1, 20));
         game_.up(to);
+    }
+}
+
+void Player::upset() {
+    switch (random_.between(1, 3)) {
+    case 1:
+        game_.stage().keyDown(static_cast<Key>(random_.between(0, static_cast<int>(Key::other))));
+        break;
+    case 2: game_.device().setOnline(!game_.device().platform().network.isReachable()); break;
+    default:
+        game_.stage().setActive(false);
+        game_.wait(Milliseconds(random_.between(0, 8000)));
+        game_.stage().setActive(true);
     }
 }
 

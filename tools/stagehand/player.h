@@ -19,6 +19,8 @@ struct PlayerOptions {
     QString shotsFolder; // keeps a picture of each step there
     // The chance in each turn of a random tap or scribble.
     double mischief = 0;
+    // And of a key, a spell in the background or a change of the network.
+    double upsets = 0;
 };
 
 class Player {
@@ -59,6 +61,7 @@ private:
     bool inView(const Clip& clip) const;
     void takeTurn();
     void misbehave();
+    void upset();
     void glide(QPointF from, QPointF to, int moves);
     void beginAction(const QString& kind, QPointF point);
     void keepShot(const QString& kind);
