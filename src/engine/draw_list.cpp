@@ -69,12 +69,15 @@ const Bitmap* uprightBitmap(const Node& node, const QTransform& transform, const
 } // namespace
 
 DrawList::DrawList(const Node& root, const QTransform& transform, const QRect& area,
-                   const DrawList* previous)
+                   DrawList* previous)
     : stageToPixels_(transform) {
     add(root, {transform, linearPart(transform), untinted, area, nullptr});
 
     std::vector<Item*> missing;
     listMissing(previous, missing);
+    if (previous) // the old screen's pictures make way for the new one's
+        for (Item& item : previous->items_)
+            item.raster = {};
     std::vector<RasterKey> keys;
     keys.reserve(missing.size());
     for (const Item* item : missing)

@@ -12,9 +12,9 @@ namespace zoo {
 class DrawList {
 public:
     // `transform` takes the root's parent's units to pixels; what lies outside `area` is left out.
-    // Pixels that `previous` already has are taken over from it.
+    // It takes over the pixels of `previous`, which can still be compared but no longer drawn.
     DrawList(const Node& root, const QTransform& transform, const QRect& area,
-             const DrawList* previous = nullptr);
+             DrawList* previous = nullptr);
 
     // The boxes in which it differs from an earlier list.
     std::vector<QRect> differences(const DrawList& earlier) const;

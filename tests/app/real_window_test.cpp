@@ -124,9 +124,9 @@ TEST_F(RealWindow, GoesFromAFirstStartToTheDoctorChoiceAndOutThroughTheLeaveDial
     twin.game.wait(1s);
     send("key Escape");
     ASSERT_TRUE(follow({}, twin.game.picture()));
-    const std::vector<Clip*> yes = Player(twin.game).seesAll("yesButton");
-    ASSERT_EQ(yes.size(), 1U);
-    click(yes.front()->stageBounds().center().toPoint());
+    Clip* yes = Player(twin.game).sees("leaveui.leave_ui.leaveui_yes");
+    ASSERT_NE(yes, nullptr);
+    click(yes->stageBounds().center().toPoint());
     EXPECT_EQ(awaitExit(), 0) << program.readAllStandardError().data();
 }
 
