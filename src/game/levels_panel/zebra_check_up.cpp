@@ -88,6 +88,7 @@ void ZebraLevel::startFun26() {
 void ZebraLevel::startFun28() {
     sendPanelOut();
     zoomOut(clip("zoom001"), slideTime);
+    makeRoomForLens(Magnified::none);
     react("giggle");
     if (inStory())
         after(500ms, &ZebraLevel::startFun029);
@@ -122,6 +123,7 @@ void ZebraLevel::pressCheckUp(const Event& event) {
         game.knifeSound();
         clearTask();
         zoomIn(clip("zoom001"), slideTime);
+        makeRoomForLens(Magnified::tummy);
         after(600ms, &ZebraLevel::startFun25);
     }
     for (int number = 1; number <= germCount; ++number) {

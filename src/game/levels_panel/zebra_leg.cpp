@@ -31,10 +31,6 @@ constexpr std::string_view ownLeg = "bgMc.modelMc01.modelMc2";
 
 } // namespace
 
-struct ZebraLevel::Place {
-    double x, y, scale;
-};
-
 struct ZebraLevel::Wound {
     int number;
     std::string_view stretch; // the part of the leg that it is on
@@ -42,9 +38,6 @@ struct ZebraLevel::Wound {
     Tool loadedTweezers;
     Tray tray;
 };
-
-const ZebraLevel::Place ZebraLevel::centreStage{650, 580, 1};
-const ZebraLevel::Place ZebraLevel::besideLens{1060, 590, 0.68};
 
 const std::array<ZebraLevel::Wound, 3> ZebraLevel::wounds{{
     {1, "leg01.innerMc1", Arrow::atThorn, Tool::withThorn, Tray::withThorn},
@@ -61,14 +54,6 @@ void ZebraLevel::prepareLeg() {
     constexpr std::string_view pasteClass = "Group14copy3_915";
     onFrame(pasteClass, Paste::squelch, [this] { game.oinmentSound(); });
     onFrame(pasteClass, Paste::spread, &ZebraLevel::startFun8);
-}
-
-void ZebraLevel::moveZebraTo(const Place& place) {
-    Clip& zebra = clip("bgMc");
-    slide(zebra, Property::x, place.x);
-    slide(zebra, Property::y, place.y);
-    slide(zebra, Property::scaleX, place.scale);
-    slide(zebra, Property::scaleY, place.scale);
 }
 
 // A tap opens the close-up; the tweezers come in and are offered.
@@ -179,8 +164,7 @@ void ZebraLevel::newFun4() {
     foreleg().gotoAndStop(Foreleg::sound);
     setMood("calm");
     zoomOut(clip("leg01"), slideTime);
-    clip("bgMc.ring").hide();
-    moveZebraTo(centreStage);
+    makeRoomForLens(Magnified::none);
     after(1000ms, inStory() ? &ZebraLevel::newFun3 : &ZebraLevel::startFun47);
 }
 
@@ -213,8 +197,7 @@ void ZebraLevel::pressLeg(const Event& event) {
         playWithDrop(&GameSounds::knifeSound);
         clearTask();
         zoomIn(clip("leg01"), slideTime);
-        clip("bgMc.ring").show();
-        moveZebraTo(besideLens);
+        makeRoomForLens(Magnified::leg);
         after(800ms, &ZebraLevel::startFun2);
     } else if (applies(Tool::sponge, Arrow::atTray)) {
         playWithDrop(&GameSounds::knifeSound);

@@ -1,6 +1,15 @@
 #include "game/levels_panel/zebra_level.h"
 
 namespace zoo {
+namespace {
+
+struct Place {
+    double x, y, scale;
+};
+constexpr Place centreStage{650, 580, 1};
+constexpr Place besideLens{1060, 590, 0.68};
+
+} // namespace
 
 ZebraLevel::ZebraLevel(GameScene& scene)
     : PanelLevel(scene, {.diner = FeedingGame::Diner::zebra,
@@ -57,6 +66,17 @@ void ZebraLevel::moveFun1() {
         wash();
     else if (holds(Tool::stethoscope))
         listenToHeart();
+}
+
+// The zebra steps aside to watch, with a ring round what is magnified, or comes back.
+void ZebraLevel::makeRoomForLens(Magnified part) {
+    const Place& place = part == Magnified::none ? centreStage : besideLens;
+    Clip& zebra = clip("bgMc");
+    zebra.clip("ring").gotoAndStop(part);
+    slide(zebra, Property::x, place.x);
+    slide(zebra, Property::y, place.y);
+    slide(zebra, Property::scaleX, place.scale);
+    slide(zebra, Property::scaleY, place.scale);
 }
 
 // Every press that counts sounds twice: the tap itself, and what it did.

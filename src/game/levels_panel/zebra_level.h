@@ -63,22 +63,21 @@ private:
     enum class Page { cleaning = 1, dressing, checkUp, fracture, dish };
     enum class Bar { washing = 3, healing = 7, listening = 9 };
     enum class Foreleg { wounded = 1, sound, broken };
+    enum class Magnified { none = 1, leg, tummy };
     enum class Stance { standing = 1, prancing };
 
     // zebra_level.cpp: what the sections share, and the end.
     void startFun47();
     void downfun1(Event& event);
     void moveFun1();
+    void makeRoomForLens(Magnified part);
     void playWithDrop(SoundEffect effect);
     void react(std::string_view reaction);
 
     // zebra_leg.cpp
     struct Wound;
     static const std::array<Wound, 3> wounds;
-    struct Place;
-    static const Place centreStage, besideLens;
     void prepareLeg();
-    void moveZebraTo(const Place& place);
     void startFun1();
     void startFun2();
     void startFun3();

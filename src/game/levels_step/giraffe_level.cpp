@@ -1,5 +1,7 @@
 #include "game/levels_step/giraffe_level.h"
 
+#include <utility>
+
 namespace zoo {
 namespace {
 
@@ -76,6 +78,7 @@ void GiraffeLevel::enter() {
     generateRandom();
     hideArrows(11);
     hide({"tablet1", "scan", "scan.a1", "oxygen", "l1", "hb", "plate3", "l54", rubHint, tapHint});
+    hide({"baby"}); // the nest takes the basket's place
     clip("char_mc").gotoAndStop(Mother::resting);
     clip("placefood").gotoAndStop(emptyFeeder);
 
@@ -98,6 +101,7 @@ void GiraffeLevel::startEating() {
     clip("char_mc").gotoAndStop(Mother::waiting);
     clip("placefood").gotoAndStop(emptyFeeder);
     setMood("calm");
+    bendNeck(false);
     if (objCnt < std::ssize(random_arry)) {
         const int food = random_arry.at(static_cast<std::size_t>(objCnt));
         show({tapHint});
@@ -119,6 +123,7 @@ void GiraffeLevel::dragFoodItems(int food) {
         game.objDropSound();
         clip("char_mc").gotoAndStop(Mother::eating);
         setMood("chewing");
+        bendNeck(true);
         clip("placefood").gotoAndStop(food + 1);
         ++objCnt;
         schedule(1600ms, [this] { startEating(); });
@@ -128,6 +133,7 @@ void GiraffeLevel::dragFoodItems(int food) {
 // Opens the treatment.
 void GiraffeLevel::startLevels4() {
     hide({"placefood"});
+    flyIn(clip("baby"), Side::right, 500ms);
     setMood("poorly");
     clip("plate1").gotoAndStop(TabletTray::coming);
     bringIn("plate1");
@@ -237,7 +243,8 @@ void GiraffeLevel::prepareFor(int step) {
     case towel:
         clip("baby").gotoAndStop(Calf::wet);
         clip("char_mc.body").gotoAndStop(delivered);
-        setMood("well");
+        setMood("dreamy");
+        bendNeck(true);
         break;
     default: break;
     }
@@ -300,6 +307,8 @@ void GiraffeLevel::checkHeart() {
 }
 
 void GiraffeLevel::dryCalf() {
+    setMood("well");
+    bendNeck(false);
     show({"a11", "l54", rubHint});
     rub({.target = "baby.hit",
          .moves = 100,
@@ -317,10 +326,18 @@ void GiraffeLevel::giveMilk() {
     applyOnce("baby.hit", "a11", [this] {
         itemCnt = end;
         clip("baby").gotoAndStop(Calf::drinking);
+        setMood("dreamy");
+        bendNeck(true);
     });
 }
 
 void GiraffeLevel::bringIn(std::string_view path) const { flyIn(clip(path), Side::left, 500ms); }
+
+// She reaches down to eat and to nuzzle the calf.
+void GiraffeLevel::bendNeck(bool down) {
+    if (std::exchange(neckDown_, down) != down)
+        clip("char_mc.neck").gotoAndPlay(down ? "bend" : "rise");
+}
 
 // For the steps that only set the scene.
 void GiraffeLevel::armNextAfter(Milliseconds delay) {

@@ -37,11 +37,13 @@ private:
     void bringIn(std::string_view path) const;
     void armNextAfter(Milliseconds delay);
     void applyOnce(std::string target, std::string_view arrow, Action applied);
-    void setMood(std::string_view label) const { clip("char_mc.face").gotoAndStop(label); }
+    void setMood(std::string_view label) const { clip("char_mc.neck.face").gotoAndStop(label); }
+    void bendNeck(bool down);
     bool hasMeal() const { return inStory() || game.randNum1 % 2 == 1; }
     bool hasTreatment() const { return inStory() || !hasMeal(); }
 
     std::array<int, 4> random_arry{1, 2, 3, 4}; // the foods' numbers, in the order of their offer
+    bool neckDown_ = false;
 };
 
 } // namespace zoo

@@ -25,6 +25,7 @@ TEST(ZebraLevel, EachVariantPlaysOnlyItsOwnSection) {
         EXPECT_EQ(sounds.count("virus"), visit.checkUp ? 3 : 0);
         EXPECT_EQ(sounds.count("zebra1"), visit.fracture ? 1 : 0);
         EXPECT_EQ(hand.frameOf("bgMc.modelMc01"), 2);
+        EXPECT_EQ(hand.game.clip("bgMc").x(), 650) << "back from beside the lens";
     }
 }
 

@@ -41,6 +41,20 @@ TEST(GiraffeLevel, EachFoodIsEatenOnceInAShuffledOrder) {
     EXPECT_GT(orders.size(), 2U);
 }
 
+TEST(GiraffeLevel, SheBendsToFoodBroughtToHerFaceAndIsUpAgainForTheNext) {
+    LevelHand hand(giraffe, 1);
+    hand.game.wait(2s);
+    for (const char* food : {"obj1", "obj2", "obj3", "obj4"})
+        if (hand.game.clip(food).buttonMode())
+            hand.tap(food);
+    const QPointF upright = hand.middleOf("char_mc.neck.face");
+    hand.tap(upright);
+    hand.game.wait(1s);
+    EXPECT_GT(hand.middleOf("char_mc.neck.face").y(), upright.y() + 100);
+    hand.game.wait(1s);
+    EXPECT_NEAR(hand.middleOf("char_mc.neck.face").y(), upright.y(), 30);
+}
+
 TEST(GiraffeLevel, TheScannerShowsThreeViewsAndTheFourthClickSwitchesItOff) {
     LevelHand hand(giraffe, 2);
     for (const auto& [view, sound] :
