@@ -35,7 +35,7 @@ enum class Arrow {
     atWeed,
     atIceBag,
     atHeadBump,
-    atNoseBump,
+    atToeBump,
     atToothbrush,
     atTeeth,
 };
@@ -56,7 +56,7 @@ constexpr std::string_view footSting = "Symbol36_185";
 constexpr std::string_view mud = "Symbol34_183";
 constexpr std::string_view teeth = "Symbol39_178";
 constexpr std::string_view headBump = "Symbol50_190";
-constexpr std::string_view noseBump = "Symbol50copy_194";
+constexpr std::string_view toeBump = "Symbol50copy_194";
 
 // The spots that one press of a tool sets playing.
 struct Dressing {
@@ -70,7 +70,7 @@ constexpr std::array<Dressing, 5> dressings{{
     {Tool::ointment, Arrow::atArmSting, "inj011", 3},
     {Tool::ointment, Arrow::atFootSting, "inj012", 3},
     {Tool::iceBag, Arrow::atHeadBump, "inj041", 3},
-    {Tool::iceBag, Arrow::atNoseBump, "inj042", 3},
+    {Tool::iceBag, Arrow::atToeBump, "inj042", 3},
 }};
 
 } // namespace
@@ -85,7 +85,7 @@ HippoLevel::HippoLevel(GameScene& scene)
     onFrame(firstEye, lastFrame, &HippoLevel::startFunn03);
     onFrame(secondEye, lastFrame, &HippoLevel::startFunn003);
     onFrame(headBump, Spot::iced, &HippoLevel::startFunn020);
-    onFrame(noseBump, Spot::iced, &HippoLevel::startFunn0020);
+    onFrame(toeBump, Spot::iced, &HippoLevel::startFunn0020);
 
     const auto onceDressed = [this](std::string_view spotClass, std::string_view iconName,
                                     Milliseconds delay, void (HippoLevel::*next)()) {
@@ -237,7 +237,7 @@ void HippoLevel::startFunn20() { offer("ic7", Arrow::atIceBag); }
 void HippoLevel::startFunn020() {
     setMood("poorly");
     take(Tool::iceBag);
-    point(Arrow::atNoseBump);
+    point(Arrow::atToeBump);
     showHint(Hint::tap);
 }
 
