@@ -9,7 +9,7 @@ set(ZOO_INTERSTITIAL_UNIT "sample/1001" CACHE STRING "Ad unit of interstitials")
 set(ZOO_REWARDED_UNIT "sample/1002" CACHE STRING "Ad unit of rewarded videos")
 set(ZOO_TEST_UNITS_ANDROID "test/2000;test/2001;test/2002" CACHE STRING "Test-mode ad units: banner;interstitial;rewarded")
 set(ZOO_TEST_UNITS_IOS "test/3000;test/3001;test/3002" CACHE STRING "Test-mode ad units on iOS: banner;interstitial;rewarded")
-set(ZOO_TEST_DEVICES "" CACHE STRING "List of the devices that always get test ads")
+set(ZOO_TEST_DEVICES "sample-phone;sample-tablet;sample-emulator" CACHE STRING "List of the devices that always get test ads")
 set(ZOO_STORE_ID "000000000" CACHE STRING "The game's identifier in the store, off Android")
 set(ZOO_APP_ID "org.example.zoorounds" CACHE STRING "Application identifier")
 

@@ -12,9 +12,11 @@ App::App(const Library& library, Platform& platform, const BuildSettings& settin
     if (settings.services == Services::samples) {
         serveSampleConsent(platform, settings.consentUrl);
         serveSamplePromotion(stage_, platform, settings.promotionUrl);
+        sampleExtensions_.emplace(stage_, platform);
     }
     tallyVine_.init(settings.gameKey);
-    game_ = &stage_.addChild(std::make_shared<GameScene>(stage_, platform, bootUp_, tallyVine_));
+    game_ = &stage_.addChild(
+        std::make_shared<GameScene>(stage_, platform, bootUp_, tallyVine_, settings_.ads));
 }
 
 App::~App() {

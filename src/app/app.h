@@ -7,6 +7,7 @@
 #include "crosspromo/tally_vine.h"
 #include "engine/stage.h"
 #include "game/game_scene.h"
+#include "samples/sample_extensions.h"
 
 namespace zoo {
 
@@ -24,6 +25,7 @@ private:
     Platform& platform_;
     BuildSettings settings_;
     Stage stage_;
+    std::optional<SampleExtensions> sampleExtensions_;
     BootUp bootUp_{stage_, platform_, settings_.consentUrl};
     TallyVine tallyVine_{stage_, platform_, bootUp_, bootUp_.advertConsent(),
                          settings_.promotionUrl};

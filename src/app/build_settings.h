@@ -2,8 +2,9 @@
 // configuration. The values live in one generated source, so changing one rebuilds next to nothing.
 #pragma once
 
+#include "ads/ad_settings.h"
+
 #include <QString>
-#include <QStringList>
 
 namespace zoo {
 
@@ -14,22 +15,11 @@ enum class Services {
 };
 
 struct BuildSettings {
-    struct TestUnits {
-        QString banner;
-        QString interstitial;
-        QString rewarded;
-    };
-
     Services services = Services::none;
     QString consentUrl; // both addresses end in "/"
     QString promotionUrl;
     QString gameKey;
-    QString interstitialUnit;
-    QString rewardedUnit;
-    TestUnits androidTestUnits;
-    TestUnits iosTestUnits;
-    QStringList testDevices;
-    QString storeId;
+    AdSettings ads;
     QString appId;
     QString version;
     QString sourceAssets;

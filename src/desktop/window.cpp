@@ -138,6 +138,7 @@ void Window::onKey(const QKeyEvent& event) {
 }
 
 void Window::press(QPointF inWindow) {
+    stage_.setActive(true); // not every desktop gives the focus back to a window that is touched
     waitingMove_.reset();
     stage_.pointer().press(onStage(inWindow));
     present();

@@ -88,9 +88,12 @@ void Stage::keyDown(Key key) {
     dispatchEvent(event);
 }
 
-void Stage::setActive(bool active) {
-    if (std::exchange(active_, active) != active)
-        dispatchEvent(active ? Event::ACTIVATE : Event::DEACTIVATE);
+void Stage::setPresence(bool focused, bool covered) {
+    const bool wasActive = active();
+    focused_ = focused;
+    covered_ = covered;
+    if (active() != wasActive)
+        dispatchEvent(active() ? Event::ACTIVATE : Event::DEACTIVATE);
 }
 
 QImage Stage::snapshot() {

@@ -41,9 +41,13 @@ public:
     Milliseconds untilNextEvent() const;
 
     void keyDown(Key key);
-    // Sends ACTIVATE or DEACTIVATE if that is a change.
-    void setActive(bool active);
-    bool active() const { return active_; }
+    // It is active while it has the focus and no view of the device's, such as an ad, covers it.
+    // The two are kept apart, so that neither can undo the other. A change of the whole sends
+    // ACTIVATE or DEACTIVATE.
+    void setActive(bool focused) { setPresence(focused, covered_); }
+    void setCovered(bool covered) { setPresence(focused_, covered); }
+    bool focused() const { return focused_; }
+    bool active() const { return focused_ && !covered_; }
 
     // The pixels that it is stretched over.
     QSize screenSize() const { return screenSize_; }
@@ -70,6 +74,7 @@ private:
     std::vector<FrameScript>& scriptsOfClass(std::string_view className);
     Milliseconds nextFrameTime() const;
     void runFrame();
+    void setPresence(bool focused, bool covered);
     void dropLeftovers();
 
     const Library& library_;
@@ -83,7 +88,8 @@ private:
     QSize screenSize_{stageWidth, stageHeight};
     std::optional<Forecast> forecast_;
     std::int64_t framesRun_ = 0;
-    bool active_ = true;
+    bool focused_ = true;
+    bool covered_ = false;
 };
 
 } // namespace zoo

@@ -1,6 +1,8 @@
 #include "game/game_scene.h"
 
 #include "ads/ad_mob_as_v3.h"
+#include "ads/network_info_state.h"
+#include "ads/rate_us_btn.h"
 #include "boot/boot_up.h"
 #include "engine/stage.h"
 #include "game/screens.h"
@@ -15,9 +17,11 @@ constexpr int nextsPerInterstitial = 4;
 
 } // namespace
 
-GameScene::GameScene(Stage& stage, Platform& platform, BootUp& bootUp, TallyVine& tallyVine)
+GameScene::GameScene(Stage& stage, Platform& platform, BootUp& bootUp, TallyVine& tallyVine,
+                     const AdSettings& adSettings)
     : Clip(stage, "main"), GameSounds(*this, platform), platform(platform), bootUp(bootUp),
-      tallyVine(tallyVine), progress(platform.stores), stars(*this, platform.random) {}
+      tallyVine(tallyVine), progress(platform.stores), stars(*this, platform.random),
+      adSettings_(adSettings) {}
 
 // The layer may still be on the stage, and must not call back.
 GameScene::~GameScene() {
@@ -52,7 +56,8 @@ void GameScene::startUp() {
     LOC = std::make_unique<LocalizationGAMETITLE>(stage(), platform);
     captions_ = std::make_unique<CaptionButtons>(stage(), *LOC,
                                                  [this](Event& event) { btnLinkHandler(&event); });
-    adMob = std::make_unique<AdMobAsV3>(stage());
+    startAdvertising();
+    makeRatingPrompt();
     makeLeaveUi();
     connectPromotion();
 }
@@ -68,6 +73,27 @@ void GameScene::startBootLayer() {
             bar->gotoAndStop(1);
     };
     bootUp.init(*this);
+}
+
+void GameScene::startAdvertising() {
+    adMob = std::make_unique<AdMobAsV3>(stage(), platform, bootUp, preloaderActive, adSettings_);
+    bootUp.hooks.watchNetwork = [this] {
+        networkWatcher_ = std::make_unique<NetworkInfoState>(platform.network, *adMob,
+                                                             [this] { tallyVine.hndNewWork(); });
+    };
+    onFrame("LoadingCaption", 1, [this](Clip& caption) {
+        LOC->locText(caption.field("txt"), GameKeys::IDS_TR_LOADING, 1, true, LetterCase::caseUp);
+    });
+}
+
+void GameScene::makeRatingPrompt() {
+    if (adMob->isSupported()) {
+        const QString appId = platform.device.facts().isAndroid() ? "" : adSettings_.storeId;
+        rateBox = std::make_unique<RateBoxExample>(stage(), platform, preloaderActive, appId);
+    }
+    stage().registerClass("RateUsBtn", [this](const Symbol& symbol) {
+        return std::make_shared<RateUsBtn>(stage(), symbol, rateBox.get());
+    });
 }
 
 void GameScene::makeLeaveUi() {
@@ -98,6 +124,7 @@ void GameScene::playGame() {
 }
 
 void GameScene::playHd() {
+    endInterstitialWait();
     clickSndsound();
     gotoAndStop("ins");
 }
@@ -111,6 +138,7 @@ void GameScene::gotoLevelPage() {
 }
 
 void GameScene::nextLevel() {
+    endInterstitialWait();
     stars.hide();
     gotoAndStop("map");
 }
@@ -126,14 +154,16 @@ void GameScene::showInterstitialThen(void (GameScene::*next)()) {
     // The wrapper may answer before it returns.
     listen(*adMob, AdMobAsV3::SCREEN_DISMISSED, &GameScene::onInterstitialOver);
     listen(*adMob, AdMobAsV3::FAILED_LOAD, &GameScene::onInterstitialOver);
-    adMob->showInterstitialAd(true);
+    adMob->showInterstitialAd();
 }
 
-void GameScene::onInterstitialOver() {
+// A request made in the background gets no answer; the next press of the button ends that wait too.
+void GameScene::endInterstitialWait() {
+    if (!std::exchange(afterInterstitial_, nullptr))
+        return;
     unlisten(*adMob, AdMobAsV3::SCREEN_DISMISSED, &GameScene::onInterstitialOver);
     unlisten(*adMob, AdMobAsV3::FAILED_LOAD, &GameScene::onInterstitialOver);
     endAdvertWait();
-    (this->*afterInterstitial_)();
 }
 
 void GameScene::beginAdvertWait() {

@@ -17,12 +17,16 @@ class AdMobAsV3;
 class BootUp;
 class CaptionButtons;
 class LeaveUi;
+class NetworkInfoState;
+class RateBoxExample;
 class Screen;
 class TallyVine;
+struct AdSettings;
 
 class GameScene : public Clip, public GameSounds {
 public:
-    GameScene(Stage& stage, Platform& platform, BootUp& bootUp, TallyVine& tallyVine);
+    GameScene(Stage& stage, Platform& platform, BootUp& bootUp, TallyVine& tallyVine,
+              const AdSettings& adSettings);
     ~GameScene() override;
 
     // The two toggles' clicks.
@@ -55,6 +59,7 @@ public:
     StarLayer stars;
     std::unique_ptr<LocalizationGAMETITLE> LOC;
     std::unique_ptr<AdMobAsV3> adMob;
+    std::unique_ptr<RateBoxExample> rateBox; // only where there are ads
     std::shared_ptr<LeaveUi> leaveui;
 
     // Set while the start-up, an advert or a prompt owns the screen.
@@ -76,6 +81,8 @@ private:
     void enterFrame(int frame) override;
     void startUp();
     void startBootLayer();
+    void startAdvertising();
+    void makeRatingPrompt();
     void makeLeaveUi();
 
     // In game_scene_promotion.cpp.
@@ -88,10 +95,13 @@ private:
     void tallyvineOnActivate();
 
     void showInterstitialThen(void (GameScene::*next)());
-    void onInterstitialOver();
+    void onInterstitialOver() { (this->*afterInterstitial_)(); }
+    void endInterstitialWait();
     void playHd();
     void nextLevel();
 
+    const AdSettings& adSettings_;
+    std::unique_ptr<NetworkInfoState> networkWatcher_;
     std::unique_ptr<CaptionButtons> captions_;
     std::shared_ptr<Screen> screen_;
     void (GameScene::*afterInterstitial_)() = nullptr;

@@ -1,5 +1,7 @@
 #include "game/title_screen.h"
 
+#include "ads/rate_box_example.h"
+
 namespace zoo {
 
 void TitleScreen::enter() {
@@ -17,6 +19,16 @@ void TitleScreen::enter() {
     game.listen(clip("playmc"), Event::CLICK, &GameScene::playGame);
     game.bgsoundChannel();
     ++game.countPlay;
+    if (game.rateBox)
+        askForRating(*game.rateBox);
+}
+
+void TitleScreen::askForRating(RateBoxExample& rateBox) {
+    const bool rated = rateBox.didRateCurrentVersion();
+    if (rateBox.areRatingConditionsMet() && !rated)
+        rateBox.showRatingDialog();
+    rateBox.incrementEventCounter();
+    clip("rateus_btn").setVisible(game.countPlay > 1 && !rated);
 }
 
 } // namespace zoo

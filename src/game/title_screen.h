@@ -10,6 +10,9 @@ public:
     using Screen::Screen;
 
     void enter() override;
+
+private:
+    void askForRating(RateBoxExample& rateBox);
 };
 
 } // namespace zoo

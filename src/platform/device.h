@@ -6,6 +6,8 @@
 
 namespace zoo {
 
+enum class InstallerStore { unknown, googlePlay, amazon, appStore, other };
+
 struct DeviceFacts {
     QString manufacturer;  // contains "Android", "iOS", "Mac" or "Linux"
     QString systemVersion; // begins with "AND", "IOS", "MAC" or "LNX"
@@ -14,6 +16,8 @@ struct DeviceFacts {
     QString appVersion;
     QSize screenPixels;
     double screenInches = 0; // the diagonal
+    InstallerStore installerStore = InstallerStore::unknown;
+    bool hasInAppReview = false; // that store can show its review sheet over the game
 
     bool isAndroid() const { return manufacturer.contains("Android"); }
     bool isIos() const { return manufacturer.contains("iOS"); }

@@ -3,7 +3,9 @@
 namespace zoo {
 
 Handle Network::subscribe(std::function<void(bool)> onChange) {
-    return subscribers_.add(std::move(onChange));
+    Handle firstReport = completions_.post(std::bind_front(onChange, reachable_));
+    return Handle(std::make_shared<std::pair<Handle, Handle>>(
+        std::move(firstReport), subscribers_.add(std::move(onChange))));
 }
 
 void Network::setReachable(bool reachable) {

@@ -14,6 +14,7 @@ public:
     // False on a device that cannot tell, which counts as reachable.
     bool isSupported() const { return supported_; }
     bool isReachable() const { return reachable_; }
+    // The first report is of the state at subscription.
     Handle subscribe(std::function<void(bool reachable)> onChange);
 
     // For the device's side.

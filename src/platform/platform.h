@@ -14,11 +14,13 @@
 
 namespace zoo {
 
+class AdNetwork;
 class AdvertisingId;
 class AppGroupDefaults;
 class ApplicationExtension;
 class ConsentForm;
 class NativePlugins;
+class StoreRating;
 
 struct Platform {
     Completions& completions; // the frame loop delivers these once a frame
@@ -35,7 +37,9 @@ struct Platform {
     AdvertisingId* advertisingId = nullptr;
     AppGroupDefaults* appGroup = nullptr;
     NativePlugins* plugins = nullptr;
+    AdNetwork* adNetwork = nullptr;
     ConsentForm* consentForm = nullptr; // comes with the ad network
+    StoreRating* storeRating = nullptr;
     NativeMediaPlayer* mediaPlayer = nullptr;
     NativeSoundPool* soundPool = nullptr;
 };

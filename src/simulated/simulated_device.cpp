@@ -26,6 +26,10 @@ SimulatedDevice::SimulatedDevice(DeviceKind kind) {
                    .appVersion = buildSettings().version,
                    .screenPixels = {1280, 768},
                    .screenInches = 10};
+    if (kind != DeviceKind::linux)
+        deviceFacts.installerStore =
+            deviceFacts.isApple() ? InstallerStore::appStore : InstallerStore::googlePlay;
+    deviceFacts.hasInAppReview = deviceFacts.isAndroid() || deviceFacts.isIos();
 }
 
 } // namespace zoo

@@ -19,6 +19,7 @@ constexpr Caption captions[] = {
     {"Mossbay_14copy_24", GameKeys::IDS_TR_NEXT, 2},
     {"Mossbay_15copy_344", GameKeys::IDS_TR_DONE, 2},
     {"Mossbay_7copy_1049", GameKeys::IDS_TR_CONTINUE, 2},
+    {"RateUsBtn", GameKeys::IDS_TR_RATE_US, 2},
 };
 
 } // namespace

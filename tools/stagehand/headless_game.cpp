@@ -1,6 +1,7 @@
 #include "stagehand/headless_game.h"
 
 #include "stagehand/player.h"
+#include "stagehand/routines.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -102,6 +103,9 @@ void HeadlessGame::skipTo(const std::string& label) {
     GameScene& game = scene();
     setProgress(game.progress, options_.at, options_.variant > 0);
     if (label != "start") {
+        Player player(*this);
+        while (answerOverlay(player)) // the title may ask for a rating
+            wait(200ms);
         if (label != "ins" && label != "select1")
             game.charNum1 = label == "lev_01" ? Doctor::boy : Doctor::girl;
         game.randNum1 = std::max(options_.variant, 1);

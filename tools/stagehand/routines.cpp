@@ -1,5 +1,6 @@
 #include "stagehand/routines.h"
 
+#include "stagehand/advert_routine.h"
 #include "stagehand/consent_routine.h"
 #include "stagehand/doctor_routines.h"
 #include "stagehand/promotion_routine.h"
@@ -59,7 +60,8 @@ const std::map<std::string_view, Routine> routines{
 };
 
 // Topmost first. Each returns whether its overlay is up.
-const std::vector<bool (*)(Player&)> overlays{dismissDialog, closePromotion, answerConsent};
+const std::vector<bool (*)(Player&)> overlays{answerSample, dismissDialog, waitForTheOverlay,
+                                              closePromotion, answerConsent};
 
 } // namespace
 

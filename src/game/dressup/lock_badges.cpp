@@ -37,12 +37,12 @@ void LockBadges::request(Event& press) {
     ads.showRewardAd();
 }
 
-void LockBadges::rewardCallBack(Event& outcome) {
+void LockBadges::rewardCallBack() {
     AdMobAsV3& ads = *game_.adMob;
     unlisten(ads, AdMobAsV3::FAILED_LOAD, &LockBadges::rewardCallBack);
     unlisten(ads, AdMobAsV3::REWARDED_CLOSED, &LockBadges::rewardCallBack);
     game_.endAdvertWait();
-    if (outcome.type != AdMobAsV3::REWARDED_CLOSED || !ads.didReceiveReward())
+    if (!ads.didReceiveReward())
         return say("reward ad has not been watched!", red);
 
     say("reward ads has been watched. You can unlock the content or assign more coins to player",

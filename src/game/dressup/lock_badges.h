@@ -13,7 +13,7 @@ public:
 
 private:
     void request(Event& press);
-    void rewardCallBack(Event& outcome);
+    void rewardCallBack();
     void hideBadges(outfit::Category category);
     Clip& badge(outfit::Category category, int choice) const;
     void say(const QString& message, QRgb color);
