@@ -4,6 +4,7 @@
 #include "ads/network_info_state.h"
 #include "ads/rate_us_btn.h"
 #include "boot/boot_up.h"
+#include "crosspromo/tally_vine.h"
 #include "engine/stage.h"
 #include "game/screens.h"
 #include "ui/caption_buttons.h"

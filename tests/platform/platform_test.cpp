@@ -50,7 +50,7 @@ TEST_F(PlatformTest, OnlyRoutedAddressesAnswerAndOnlyWhileOnline) {
     EXPECT_FALSE(answers("https://b.example/page"));
     simulated.setOnline(false);
     EXPECT_FALSE(answers("https://a.example/page"));
-    EXPECT_THAT(changes, ElementsAre(false));
+    EXPECT_THAT(changes, ElementsAre(true, false));
 }
 
 TEST_F(PlatformTest, OpensOnlyWebAndStoreAddresses) {

@@ -57,6 +57,7 @@ TEST(SampleConsent, AChildIsAskedOnceAndTheGearAsksAgain) {
     second.game.wait(2s);
     EXPECT_EQ(second.treatment(), asAChild);
 
+    second.tap("sampleReviewSheet.close"); // a second run asks for a rating
     second.tap("btnConfig");
     second.tap("menu.btnPrv");
     EXPECT_TRUE(second.game.stage().field("privacyPolicy.txt").text().contains("sample policy"));
