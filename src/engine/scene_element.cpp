@@ -28,11 +28,16 @@ SceneElement readElement(QXmlStreamReader& xml, const QString& file) {
     return element;
 }
 
+void fill(QString& text, const SceneElement::Arguments& arguments) {
+    if (text.contains('{'))
+        for (const auto& [name, value] : arguments)
+            text.replace('{' + name + '}', value);
+}
+
 void fill(SceneElement& element, const SceneElement::Arguments& arguments) {
     for (auto& attribute : element.attributes)
-        if (attribute.second.contains('{'))
-            for (const auto& [name, value] : arguments)
-                attribute.second.replace('{' + name + '}', value);
+        fill(attribute.second, arguments);
+    fill(element.text, arguments);
     for (SceneElement& child : element.children)
         fill(child, arguments);
 }

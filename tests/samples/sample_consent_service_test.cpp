@@ -58,6 +58,7 @@ TEST(SampleConsent, AChildIsAskedOnceAndTheGearAsksAgain) {
     EXPECT_EQ(second.treatment(), asAChild);
 
     second.tap("sampleReviewSheet.close"); // a second run asks for a rating
+    second.game.wait(100ms);
     second.tap("btnConfig");
     second.tap("menu.btnPrv");
     EXPECT_TRUE(second.game.stage().field("privacyPolicy.txt").text().contains("sample policy"));
