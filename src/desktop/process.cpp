@@ -26,8 +26,9 @@ void reportWhileStarting(QtMsgType type, const QMessageLogContext&, const QStrin
 
 void prepareProcess() {
     // Pictures come and go all the time; this gives a large one's memory back when it does.
-    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+    mallopt(M_MMAP_THRESHOLD, 64 << 10);
     mallopt(M_TRIM_THRESHOLD, 512 << 10);
+    mallopt(M_ARENA_MAX, 2);
     // Painting is done on the CPU, and loading a graphics driver costs time and memory.
     qputenv("QT_XCB_GL_INTEGRATION", "none");
     QGuiApplication::setDesktopSettingsAware(false);

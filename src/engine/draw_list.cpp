@@ -78,11 +78,15 @@ DrawList::DrawList(const Node& root, const QTransform& transform, const QRect& a
     if (previous) // the old screen's pictures make way for the new one's
         for (Item& item : previous->items_)
             item.raster = {};
+    PictureCache& cache = root.stage().pictures();
+    for (const Item& item : items_)
+        if (item.key)
+            cache.touch(*item.key);
     std::vector<RasterKey> keys;
     keys.reserve(missing.size());
     for (const Item* item : missing)
         keys.push_back(*item->key);
-    std::vector<QImage> rasters = root.stage().pictures().fetch(keys);
+    std::vector<QImage> rasters = cache.fetch(keys);
     for (std::size_t i = 0; i < missing.size(); ++i)
         missing[i]->raster = std::move(rasters[i]);
     paintFlatItems();
@@ -156,7 +160,9 @@ void DrawList::addFlat(const Node& node, const Context& context) {
     reach = std::min(reach, 256);
 
     constexpr int limit = 2048;
-    DrawList contents(stageToPixels_);
+    // Its parts are laid out around its pivot, and so are any masks among them.
+    DrawList contents(stageToPixels_ *
+                      QTransform::fromTranslate(-context.transform.dx(), -context.transform.dy()));
     contents.addContents(node, {linear, context.resting, untinted,
                                 QRect(-limit, -limit, 2 * limit, 2 * limit), nullptr});
     if (contents.items_.empty())

@@ -174,6 +174,7 @@ private:
             if (!placement.mask.empty() &&
                 std::ranges::count(symbol.placements, placement.mask, &Placement::name) == 0)
                 element.fail("no child here is called " + QString::fromStdString(placement.mask));
+        symbol.placements.shrink_to_fit();
         return symbol;
     }
 

@@ -41,6 +41,8 @@ public:
 
     // The raster for each key; those that are missing are made side by side.
     std::vector<QImage> fetch(std::span<const RasterKey> keys);
+    // Notes that a picture is still in use.
+    void touch(const RasterKey& key) { cache_.object(key); }
     // Starts on the smallest of them in the background, as far as a share of the cache goes.
     void prepare(std::vector<RasterKey> keys);
     // Lets go of every picture that is not on the screen, ahead of something large.

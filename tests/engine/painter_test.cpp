@@ -58,6 +58,9 @@ TEST(Painter, MasksTintsAndShadowsReachThePixels) {
     SmallStage s(R"(<symbol name="root">
         <place picture="red" mask="window"/>
         <rect name="window" width="100" height="100" radius="50"/>
+        <group y="300" flat="true">
+          <place picture="red" mask="slit"/><area name="slit" width="10" height="100"/>
+        </group>
         <rect x="200" width="100" height="100" fill="#fff" tint="#ff8000"/>
         <place picture="red" name="lifted" x="400"/>
     </symbol>)");
@@ -65,6 +68,8 @@ TEST(Painter, MasksTintsAndShadowsReachThePixels) {
     const QImage picture = s.stage.snapshot();
     EXPECT_EQ(picture.pixelColor(50, 50), Qt::red);
     EXPECT_EQ(picture.pixelColor(4, 4), Qt::white);
+    EXPECT_EQ(picture.pixelColor(5, 350), Qt::red);
+    EXPECT_EQ(picture.pixelColor(15, 350), Qt::white);
     EXPECT_EQ(picture.pixelColor(250, 50), QColor(255, 128, 0));
     EXPECT_EQ(picture.pixelColor(450, 50), Qt::red);
     EXPECT_EQ(picture.pixelColor(450, 110), Qt::black);
