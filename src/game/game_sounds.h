@@ -20,6 +20,8 @@ public:
     // Without a name, every effect.
     void stopSound(const QString& name = {}) { player_->stopSound(name); }
 
+    void playEffect(void (GameSounds::*method)()) { (this->*method)(); }
+
     // Taps and moves.
     void clickSndsound() { effect("clickSnd"); }
     void dropsound() { effect("drop"); }

@@ -112,7 +112,7 @@ TEST_F(Listening, RubbingSoundsSteadilyWithoutBuzzingAndEndsWithTheHand) {
         for (const Milliseconds betweenMoves : {4ms, 16ms, 33ms}) {
             Samples heard;
             while (heard.size() < samplesIn(2s)) {
-                (scene.*rub)();
+                scene.playEffect(rub);
                 std::ranges::copy(mixer.render(betweenMoves), std::back_inserter(heard));
             }
             const Stretch all = heard;

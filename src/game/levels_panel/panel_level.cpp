@@ -23,7 +23,7 @@ void PanelLevel::begin(void (GameScene::*onNext)()) {
     feeding.prepare();
     point(nothing);
     showHint(Hint::none);
-    (game.*setup_.call)();
+    game.playEffect(setup_.call);
 }
 
 void PanelLevel::endLevel() {
@@ -180,7 +180,7 @@ void PanelLevel::hideAll(const Clip& owner, std::initializer_list<std::string_vi
 void PanelLevel::cue(std::string_view className, std::initializer_list<int> frames,
                      SoundEffect effect) {
     for (const int frame : frames)
-        onFrame(className, frame, [this, effect] { (game.*effect)(); });
+        onFrame(className, frame, [this, effect] { game.playEffect(effect); });
 }
 
 void PanelLevel::mmove_Fun1() {

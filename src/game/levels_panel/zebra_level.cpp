@@ -82,7 +82,7 @@ void ZebraLevel::makeRoomForLens(Magnified part) {
 // Every press that counts sounds twice: the tap itself, and what it did.
 void ZebraLevel::playWithDrop(SoundEffect effect) {
     game.dropsound();
-    (game.*effect)();
+    game.playEffect(effect);
 }
 
 // A passing look.

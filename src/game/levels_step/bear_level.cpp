@@ -238,7 +238,7 @@ void BearLevel::useOnPaw(std::string_view tool, std::string_view arrow, SoundEff
     offer({.icon = tool, .arrow = pawTrayArrow}, [=, this] {
         show({arrow, tapHint});
         applyByClick("char_mc.hit", [=, this] {
-            (game.*sound)();
+            game.playEffect(sound);
             putBack();
             hide({tool, arrow, tapHint});
             used();

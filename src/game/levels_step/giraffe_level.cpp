@@ -67,7 +67,7 @@ const std::vector<Cue> cues{
 GiraffeLevel::GiraffeLevel(GameScene& scene) : StepLevel(scene) {
     for (const Cue& cue : cues)
         for (const int frame : cue.frames)
-            onFrame(cue.className, frame, [this, effect = cue.effect] { (game.*effect)(); });
+            onFrame(cue.className, frame, [this, effect = cue.effect] { game.playEffect(effect); });
     for (const std::string_view act : {injecting, breathing, listening, arriving, drinking})
         onFrame(act, lastFrame, [this] { moveLevelItems(); });
 }

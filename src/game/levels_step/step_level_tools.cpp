@@ -15,7 +15,7 @@ void StepLevel::offer(const Tool& tool, Action taken) {
     if (tool.above)
         pointAt(tool.arrow, tool.icon, *tool.above);
     awaitClick(tool.icon, tool.arrow, [this, sound = tool.sound, taken = std::move(taken)] {
-        (game.*sound)();
+        game.playEffect(sound);
         emptySlot();
         take(*icon_);
         taken();
@@ -119,7 +119,7 @@ void StepLevel::countMove() {
     if (!rubbing.arrow.empty())
         hide({rubbing.arrow});
     if (rubbing.sound)
-        (game.*rubbing.sound)();
+        game.playEffect(rubbing.sound);
     if (rubbing.eachMove)
         rubbing.eachMove();
     if (cnt >= rubbing.moves) {
@@ -140,7 +140,7 @@ void StepLevel::takeOrLay() {
     const bool loaded = !held().isOn(emptyTool);
     if (toolIsOn(thing) && (!loaded || job.regrips)) {
         cancel(tid_); // a quick player does not need the arrow that was on its way
-        (game.*job.takeSound)();
+        game.playEffect(job.takeSound);
         held().gotoAndStop(objCnt + 1);
         hide({thing, job.thingArrow});
         show({job.dish, job.dishArrow});
