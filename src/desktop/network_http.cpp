@@ -74,6 +74,8 @@ Handle NetworkHttp::send(const HttpRequest& request, Callback done) {
     outgoing.setTransferTimeout(static_cast<int>(limits_.silence.count()));
     outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                           QNetworkRequest::NoLessSafeRedirectPolicy);
+    // A cookie would be an identifier that nobody has agreed to.
+    outgoing.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     QNetworkReply* reply = nullptr;
     if (request.form) {
         outgoing.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");

@@ -1,5 +1,6 @@
 // HTTP and HTTPS over the real network. A request fails on a status other than 2xx, a bad
-// certificate, a redirect from HTTPS to HTTP, a long silence or an oversized body.
+// certificate, a redirect from HTTPS to HTTP, a long silence or an oversized body. No cookie is
+// kept.
 #pragma once
 
 #include "platform/http.h"

@@ -258,4 +258,15 @@ void TextField::draw(QPainter& painter) const {
     document_->documentLayout()->draw(&painter, context);
 }
 
+std::optional<Qt::Alignment> alignmentNamed(QStringView name) {
+    constexpr std::pair<QStringView, Qt::Alignment> alignments[] = {{u"left", Qt::AlignLeft},
+                                                                    {u"center", Qt::AlignHCenter},
+                                                                    {u"right", Qt::AlignRight},
+                                                                    {u"justify", Qt::AlignJustify}};
+    for (const auto& [known, alignment] : alignments)
+        if (name == known)
+            return alignment;
+    return std::nullopt;
+}
+
 } // namespace zoo

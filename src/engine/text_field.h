@@ -86,4 +86,7 @@ private:
     bool evenLines_ = false;
 };
 
+// "left", "center", "right" or "justify", as services name them; nothing for any other word.
+std::optional<Qt::Alignment> alignmentNamed(QStringView name);
+
 } // namespace zoo

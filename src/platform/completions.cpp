@@ -16,7 +16,8 @@ void Completions::deliver() {
         if (!completion)
             continue;
         try {
-            (*completion)();
+            // Handles are kept long after the answer, and must not keep it too.
+            std::exchange(*completion, nullptr)();
         } catch (const std::exception& error) {
             logError(error.what());
         }

@@ -17,7 +17,7 @@ QByteArray encode(const QImage& picture, const char* format, int quality) {
 
 } // namespace
 
-QImage decodePicture(const QByteArray& bytes) {
+QImage decodePicture(const QByteArray& bytes, int mostPixels) {
     const bool png = bytes.startsWith("\x89PNG");
     if (!png && !bytes.startsWith("\xff\xd8"))
         return {};
@@ -26,7 +26,8 @@ QImage decodePicture(const QByteArray& bytes) {
     QImageReader reader(&buffer, png ? "png" : "jpeg");
     reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
-    if (size.isEmpty() || size.width() > longestSide || size.height() > longestSide)
+    if (size.isEmpty() || size.width() > longestSide || size.height() > longestSide ||
+        size.width() * size.height() > mostPixels)
         return {};
     return reader.read();
 }

@@ -6,8 +6,9 @@
 
 namespace zoo {
 
-// Null for anything but a PNG or JPEG of at most 4096 × 4096. The size is checked before decoding.
-QImage decodePicture(const QByteArray& bytes);
+// Null for anything but a PNG or JPEG of at most 4096 × 4096 and `mostPixels`. The size is checked
+// before decoding.
+QImage decodePicture(const QByteArray& bytes, int mostPixels = 4096 * 4096);
 
 QByteArray encodePng(const QImage& picture);
 QByteArray encodeJpeg(const QImage& picture, double quality); // from 0 to 1

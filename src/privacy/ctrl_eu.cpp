@@ -9,7 +9,7 @@ CtrlEU::CtrlEU(Stage& stage, Platform& platform, ConsentVariables& variables, Ho
     : Scriptable(stage), btnMainPrivacy(stage.make("BtnMainPrivacy")),
       btnMainConsent(stage.make("BtnMainConsent")), variables_(variables),
       hooks_(std::move(hooks)), context_{stage, interpreter_, platform},
-      cover_(stage.make("McBgCover")), curPopUp_(std::make_shared<Scriptable>(stage)) {
+      cover_(stage.make("McBgCover")), curPopUp_(std::make_shared<VynPopup>(stage)) {
     setName("ctrlEU");
     cover_->setName("cover");
     curPopUp_->setName("curPopUp");

@@ -9,6 +9,9 @@
 
 namespace zoo {
 
+// Holds the elements of the popup that is open.
+using VynPopup = Scriptable;
+
 class CtrlEU : public Scriptable, private ScriptHost {
 public:
     struct Hooks {
@@ -58,7 +61,7 @@ private:
     Interpreter interpreter_{variables_, *this};
     ElementContext context_;
     std::shared_ptr<Clip> cover_;
-    std::shared_ptr<Scriptable> curPopUp_; // holds the elements; a script calls it "this"
+    std::shared_ptr<VynPopup> curPopUp_; // a script calls it "this"
     std::map<QString, Scriptable*> registry_;
     std::map<QString, QString> popups_;
     QString firstPopup_;

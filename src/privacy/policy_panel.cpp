@@ -28,9 +28,17 @@ PolicyPanel::PolicyPanel(Stage& stage, Device& device)
 
 void PolicyPanel::showPage(const QString& html) {
     gotoAndStop(Shows::page);
+    waitingPage_ = html;
+    if (onStage())
+        layOutPage();
+}
+
+void PolicyPanel::layOutPage() {
+    if (!waitingPage_)
+        return;
     txt_.setText({});
     txt_.setFormat({.size = pageTextSize_, .align = Qt::AlignLeft});
-    txt_.setHtmlText(html);
+    txt_.setHtmlText(*std::exchange(waitingPage_, std::nullopt));
     txt_.setHeight(txt_.textHeight() + spareHeight);
     txtYm_ = std::min(lowestFieldEdge - txt_.height(), txtYs_);
     scrollTo(txtYs_);
@@ -38,6 +46,7 @@ void PolicyPanel::showPage(const QString& html) {
 
 void PolicyPanel::showMessage() {
     gotoAndStop(Shows::message);
+    waitingPage_.reset();
     txt_.setText(TXT_PLEASE_CONNECT);
     txt_.setFormat({.size = messageTextSize, .align = Qt::AlignHCenter});
     txt_.setHeight(spareHeight);
@@ -46,6 +55,7 @@ void PolicyPanel::showMessage() {
 }
 
 void PolicyPanel::open() {
+    layOutPage();
     listen(stage(), Event::ENTER_FRAME, &PolicyPanel::drag);
     listen(*this, Event::POINTER_DOWN, &PolicyPanel::onPress);
     listen(stage(), Event::POINTER_UP, &PolicyPanel::onRelease);

@@ -25,6 +25,7 @@ public:
 private:
     enum class Shows { message = 1, page }; // frames of McPolicy
 
+    void layOutPage();
     void onPress(Event& event);
     void onRelease(Event& event);
     void drag();
@@ -33,8 +34,9 @@ private:
     Device& device_;
     TextField& txt_;
     const int pageTextSize_;
-    const double txtYs_; // the text's y when its start shows
-    double txtYm_ = 0;   // and when its end does
+    const double txtYs_;                 // the text's y when its start shows
+    double txtYm_ = 0;                   // and when its end does
+    std::optional<QString> waitingPage_; // laying out is slow, and left until someone looks
     std::optional<QPointF> pressedAt_;
     double lastPointerY_ = 0;
 };

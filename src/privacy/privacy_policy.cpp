@@ -7,6 +7,8 @@
 namespace zoo {
 namespace {
 
+constexpr qsizetype longestScript = 1 << 20; // bytes; it is kept in a store
+
 constexpr char fallbackScript[] =
     "btnMainConsent.scaleX:'0', onStart:' int_callback=0; int_iba=1; int_age=null; "
     "str_country=null; int_agree=null; int_coppa=0; int_coppa_eu=0; int_parental_check=0; "
@@ -42,7 +44,7 @@ void PrivacyPolicy::init(Clip& root) {
 }
 
 void PrivacyPolicy::onScript(const HttpResponse& response) {
-    if (response.ok()) {
+    if (response.ok() && response.body.size() <= longestScript) {
         severStringLoaded();
         runScript(DEBUG_POPUPS_DATA.value_or(response.text()));
         return;

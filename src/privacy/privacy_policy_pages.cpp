@@ -55,14 +55,17 @@ void PrivacyPolicy::disposeLoading() {
 }
 
 void PrivacyPolicy::updText(const QString& text, bool fromHtml) {
-    if (text.size() < MIN_TEXT_LEN) {
+    // Binary data is no policy either, and finding fonts for it would take seconds.
+    if (text.size() < MIN_TEXT_LEN || text.contains(QChar::Null)) {
         panel_->showMessage();
         return;
     }
     const QString html = simplifyHtml(fromHtml ? cleanPolicyPage(text) : text);
     panel_->showPage(html);
-    if (html != readCachedText(cacheFile(policyFile)))
-        writeCachedText(cacheFile(policyFile), html);
+    // Simplifying may have left less than the next start would take for a policy.
+    const QString kept = html.leftJustified(MIN_TEXT_LEN);
+    if (kept != readCachedText(cacheFile(policyFile)))
+        writeCachedText(cacheFile(policyFile), kept);
 }
 
 void PrivacyPolicy::EUzone(Clip& root, int barHeight) {

@@ -20,6 +20,8 @@ std::optional<Answer> answer(const WebServer::Request& request) {
         return Answer{.body = QByteArray(argument.toInt(), 'x')};
     if (request.target.startsWith("/redirect"))
         return Answer{.status = 302, .headers = "Location: " + argument + "\r\n"};
+    if (request.target == "/cookie")
+        return Answer{.status = 302, .headers = "Set-Cookie: visitor=1\r\nLocation: /again\r\n"};
     if (request.target == "/silent")
         return std::nullopt;
     return Answer{.body = "hello"};
@@ -50,6 +52,17 @@ TEST_F(NetworkHttpTest, GetsAndPostsForms) {
     EXPECT_EQ(server.requests[1].method, "POST");
     EXPECT_EQ(server.requests[1].body, "id=a%26b%3D%C3%A9&n=1,2");
     EXPECT_TRUE(server.requests[1].headers.contains("application/x-www-form-urlencoded"));
+}
+
+TEST_F(NetworkHttpTest, NeverSendsACookieBack) {
+    NetworkHttp http(completions);
+    for (const char* page : {"cookie", "later"}) {
+        http.sendAndForget({server.address() + page});
+        ASSERT_TRUE(processEventsUntil([&] { return http.inFlight() == 0; }));
+    }
+    ASSERT_EQ(server.requests.size(), 3U);
+    for (const WebServer::Request& request : server.requests)
+        EXPECT_FALSE(request.headers.contains("visitor")) << request.target.toStdString();
 }
 
 TEST_F(NetworkHttpTest, TellsGoodAnswersFromBad) {

@@ -14,6 +14,13 @@ protected:
     Platform& platform = simulated.platform();
 };
 
+TEST_F(PlatformTest, AHandleDoesNotKeepWhatItsCompletionHeld) {
+    const auto answer = std::make_shared<int>();
+    const Handle handle = platform.completions.post([answer] {});
+    platform.completions.deliver();
+    EXPECT_EQ(answer.use_count(), 1);
+}
+
 TEST_F(PlatformTest, ACompletionMayThrowCancelOrPostWithoutUpsettingTheOthers) {
     const LoggedErrors errors;
     Completions& completions = platform.completions;

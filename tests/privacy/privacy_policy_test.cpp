@@ -125,6 +125,26 @@ TEST_F(PrivacyPolicyTest, ThePageIsCachedForStartsWithoutANetwork) {
     EXPECT_EQ(requests("privacy").size(), 3);
 }
 
+TEST_F(PrivacyPolicyTest, APageThatIsMostlyMarkupStillComesBackFromTheCache) {
+    policyAnswer = page("First", 1);
+    start();
+    frames(1);
+    device.setOnline(false);
+    start();
+    EXPECT_EQ(text().text().simplified(), "First A line of the policy.");
+}
+
+TEST_F(PrivacyPolicyTest, ABinaryPageAndAnEnormousScriptAreRefused) {
+    policyAnswer = page(QByteArray(1, 0));
+    scriptAnswer = {"onStart:'int_agree=1; goto=game;'" + QByteArray(2'000'000, ' ')};
+    start();
+    policy->init(root);
+    frames(2);
+    EXPECT_EQ(flowsEnded, 1);
+    EXPECT_TRUE(policy->getGlobalValue("int_agree").isNull());
+    EXPECT_EQ(text().text(), PolicyPanel::TXT_PLEASE_CONNECT);
+}
+
 TEST_F(PrivacyPolicyTest, AShortAnswerShowsTheMessageWhereItCanBeSeen) {
     writeCachedText(cache, page("Cached").text());
     policyAnswer = {QByteArray(2999, 'x')};

@@ -20,8 +20,8 @@ struct BannerRequest {
 
 struct BannerStyle {
     int version = 2;
-    int align =
-        0; // the carousel's place: -1 at the start of the area, 0 in the middle, 1 at the end
+    // The carousel's place: -1 at the start of the area, 0 in the middle, 1 at the end.
+    int align = 0;
 };
 
 // The size for which a banner of that type is drawn.

@@ -32,10 +32,6 @@ QSizeF sizeOf(const QJsonObject& element, QSizeF absent) {
 }
 
 TextFormat formatOf(const QJsonObject& element) {
-    static const std::map<QString, Qt::Alignment> alignments{{"left", Qt::AlignLeft},
-                                                             {"center", Qt::AlignHCenter},
-                                                             {"right", Qt::AlignRight},
-                                                             {"justify", Qt::AlignJustify}};
     const auto flag = [&](const char* name) {
         return element.contains(name) ? std::optional(json::flag(element[name])) : std::nullopt;
     };
@@ -48,8 +44,7 @@ TextFormat formatOf(const QJsonObject& element) {
     for (const char* name : {"textColor", "color"})
         if (element.contains(name))
             format.color = colorOf(element[name]);
-    if (const auto align = alignments.find(element["align"].toString()); align != alignments.end())
-        format.align = align->second;
+    format.align = alignmentNamed(element["align"].toString());
     return format;
 }
 

@@ -8,6 +8,7 @@ namespace zoo {
 namespace {
 
 constexpr double fullQuality = 1;
+constexpr int storeIconPixels = 1024 * 1024; // the largest that the stores use
 
 bool hasTransparency(const QImage& image) {
     if (!image.hasAlphaChannel())
@@ -21,17 +22,20 @@ bool hasTransparency(const QImage& image) {
 } // namespace
 
 std::optional<PackedPicture> PackedPicture::from(const QByteArray& bytes, int longestSide) {
-    QImage image = decodePicture(bytes);
+    QImage image =
+        decodePicture(bytes, std::max(longestSide * longestSide * 3 / 2, storeIconPixels));
     if (image.isNull())
         return std::nullopt;
     PackedPicture picture;
     picture.bytes_ = bytes;
     picture.size_ = image.size();
-    if (std::max(image.width(), image.height()) > longestSide) {
+    const bool tooLarge = std::max(image.width(), image.height()) > longestSide;
+    if (tooLarge)
         image =
             image.scaled(longestSide, longestSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // A file that outweighs its own pixels carries something that is not worth keeping.
+    if (tooLarge || bytes.size() > image.sizeInBytes())
         picture.bytes_ = picture.isPng() ? encodePng(image) : encodeJpeg(image, fullQuality);
-    }
     picture.transparent_ = hasTransparency(image);
     return picture;
 }

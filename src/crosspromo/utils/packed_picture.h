@@ -9,7 +9,8 @@ namespace zoo {
 
 class PackedPicture {
 public:
-    // Nothing unless the bytes decode. A picture with a longer side is shrunk to `longestSide`.
+    // Nothing unless the bytes decode. A picture with a longer side is shrunk to `longestSide`;
+    // one that is far larger is refused, since decoding it would hold up the game.
     static std::optional<PackedPicture> from(const QByteArray& bytes, int longestSide);
 
     // As it came, before any shrinking.

@@ -71,13 +71,10 @@ void VynText::setTextSize(int size) {
 }
 
 void VynText::setAlign(const QString& align) {
-    static const std::map<QString, Qt::Alignment> alignments{{"left", Qt::AlignLeft},
-                                                             {"center", Qt::AlignHCenter},
-                                                             {"right", Qt::AlignRight},
-                                                             {"justify", Qt::AlignJustify}};
-    if (!alignments.contains(align))
+    const auto alignment = alignmentNamed(align);
+    if (!alignment)
         throw ScriptFailure("no such alignment: ", align);
-    baseFormat_.align = alignments.at(align);
+    baseFormat_.align = alignment;
     applyBaseFormat();
 }
 
