@@ -43,6 +43,17 @@ TEST(FeedingGame, OnlyTheOfferedFoodCanBeTakenAndOnlyTheMouthTakesIt) {
     EXPECT_TRUE(hand.game.clip("nextmc").showing());
 }
 
+TEST(FeedingGame, AFoodCanBeDraggedFromItsCardToTheMouth) {
+    LevelHand hand("lev2", 3);
+    hand.playUntilArmed("foo1");
+    const QPointF mouth = hand.middleOf("bgMcc1.tigercc1.arrHit.hit1");
+    hand.game.down(hand.middleOf("foo1"));
+    hand.stroke(mouth, 3);
+    EXPECT_EQ(hand.frameOf(tigerMouth), 1);
+    hand.game.up(mouth);
+    EXPECT_EQ(hand.frameOf(tigerMouth), 3);
+}
+
 // The mouth may be anywhere inside the patient.
 const Clip* mouthIn(const Clip& clip) {
     if (clip.name() == "arrHit")
@@ -55,15 +66,9 @@ const Clip* mouthIn(const Clip& clip) {
 
 TEST(FeedingGame, EachAnimalEatsItsOwnFoodsInOrder) {
     const std::vector<std::pair<const char*, std::vector<int>>> menus{
-        {"lev2", {1, 2}},
-        {"lev3", {3, 4, 5}},
-        {"lev4", {6, 7}},
-        {"lev5", {8, 9, 10}},
-        {"lev6", {11, 12}},
-        {"lev7", {13, 14, 15}},
-        {"lev8", {16, 17}},
-        {"lev10", {18, 19}},
-        {"lev11", {20, 21, 22}},
+        {"lev2", {1, 2}},     {"lev3", {3, 4, 5}}, {"lev4", {6, 7}},
+        {"lev5", {8, 9, 10}}, {"lev6", {11, 12}},  {"lev7", {13, 14, 15}},
+        {"lev8", {16, 17}},   {"lev10", {18, 19}}, {"lev11", {20, 21, 22}},
     };
     for (const auto& [label, foods] : menus) {
         SCOPED_TRACE(label);
