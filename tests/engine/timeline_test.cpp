@@ -1,3 +1,4 @@
+#include "engine/text_field.h"
 #include "support/small_stage.h"
 
 namespace zoo {
@@ -108,12 +109,16 @@ TEST(Timeline, BoundsCountWhatIsHiddenButNotDecoration) {
 
 TEST(SceneFiles, ParametersAndIncludesReuseASymbol) {
     SmallStage s(R"(
-      <symbol name="icon" params="art at=5"><place picture="{art}" name="face" x="{at}"/></symbol>
+      <symbol name="icon" params="art at=5">
+        <place picture="{art}" name="face" x="{at}"/>
+        <text name="txt" width="90" height="30">A {art}</text>
+      </symbol>
       <symbol name="screen"><place symbol="icon" name="one" with-art="disc"/></symbol>
       <symbol name="root" frames="2"><include symbol="screen" on="2"/></symbol>)");
     EXPECT_EQ(s.root.find("one"), nullptr);
     s.root.nextFrame();
     EXPECT_EQ(s["one.face"].stageBounds(), QRectF(-45, -50, 100, 100));
+    EXPECT_EQ(s.root.field("one.txt").text(), "A disc");
 }
 
 TEST(SceneFiles, AMistakeNamesItsFileAndLine) {
