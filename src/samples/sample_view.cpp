@@ -50,9 +50,9 @@ void SampleView::onKey(Event& event) {
 }
 
 // What is posted here is delivered in this same frame, so no press finds the game uncovered but
-// still waiting for the news.
+// still waiting for the news. Out of focus it stays, or the music would resume in the background.
 void SampleView::closeIfAsked() {
-    if (!chosen_)
+    if (!chosen_ || !stage().focused())
         return;
     removeFromParent();
     retire();
