@@ -79,7 +79,7 @@ void FeedingGame::nextTurn() {
     Clip& offered = card(foodNum1);
     offered.setButtonMode(true);
     offered.setPointerChildren(false);
-    listen(offered, Event::POINTER_DOWN, &FeedingGame::takeFood);
+    listen(offered, Event::CLICK, &FeedingGame::takeFood);
     arrow().setPosition(menu_.arrowAt[static_cast<std::size_t>(foodNum1 - 1)]);
 }
 
@@ -87,12 +87,12 @@ void FeedingGame::takeFood() {
     game_.dropsound();
     game_.objDropSound();
     card(foodNum1).setButtonMode(false);
-    unlisten(card(foodNum1), Event::POINTER_DOWN, &FeedingGame::takeFood);
+    unlisten(card(foodNum1), Event::CLICK, &FeedingGame::takeFood);
     mouth().gotoAndStop(waitingForFood);
     arrow().setX(parkedX);
     piece(foodNum1).startDrag();
     stage().pointer().hideCursor();
-    listen(stage(), Event::POINTER_UP, &FeedingGame::giveFood);
+    listen(piece(foodNum1), Event::CLICK, &FeedingGame::giveFood);
     if (onTake)
         onTake();
 }
@@ -107,7 +107,7 @@ void FeedingGame::giveFood() {
     mouth().gotoAndStop(eating(foodOf(foodNum1)));
     if (Clip* morsel = mouth().findClip("morsel"))
         morsel->gotoAndStop(foodOf(foodNum1));
-    unlisten(stage(), Event::POINTER_UP, &FeedingGame::giveFood);
+    unlisten(held, Event::CLICK, &FeedingGame::giveFood);
     held.stopDrag();
     held.setX(parkedX);
     stage().pointer().showCursor();

@@ -1,9 +1,8 @@
 // The feeding game of free play, the same for every animal but the giraffe.
 //
-// Food cards fly in and are offered one at a time. A press on the card puts its food on the
-// pointer, and letting go with the food over the mouth feeds it, so two taps do as well as one
-// drag. The clips are those of scenes/feeding.xml; what differs from animal to animal is one row
-// of a table.
+// Food cards fly in and are offered one at a time. A click on the card puts its food on the
+// pointer, and a click with the food over the mouth feeds it. The clips are those of
+// scenes/feeding.xml; what differs from animal to animal is one row of a table.
 #pragma once
 
 #include "game/game_scene.h"

@@ -43,17 +43,6 @@ TEST(FeedingGame, OnlyTheOfferedFoodCanBeTakenAndOnlyTheMouthTakesIt) {
     EXPECT_TRUE(hand.game.clip("nextmc").showing());
 }
 
-TEST(FeedingGame, AFoodCanBeDraggedFromItsCardToTheMouth) {
-    LevelHand hand("lev2", 3);
-    hand.playUntilArmed("foo1");
-    const QPointF mouth = hand.middleOf("bgMcc1.tigercc1.arrHit.hit1");
-    hand.game.down(hand.middleOf("foo1"));
-    hand.stroke(mouth, 3);
-    EXPECT_EQ(hand.frameOf(tigerMouth), 1);
-    hand.game.up(mouth);
-    EXPECT_EQ(hand.frameOf(tigerMouth), 3);
-}
-
 // The mouth may be anywhere inside the patient.
 const Clip* mouthIn(const Clip& clip) {
     if (clip.name() == "arrHit")
