@@ -85,14 +85,14 @@ struct Mixer::Card {
         device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
         if (!device)
             return;
-        const std::array<ALCint, 7> format{ALC_FORMAT_CHANNELS_SOFT,
-                                           ALC_STEREO_SOFT,
-                                           ALC_FORMAT_TYPE_SOFT,
-                                           ALC_SHORT_SOFT,
-                                           ALC_FREQUENCY,
-                                           loopbackRate,
-                                           0};
-        context = alcCreateContext(device, loopback ? format.data() : nullptr);
+        // The game uses no reverberation, and OpenAL sets memory aside for it in every voice.
+        std::vector<ALCint> wishes{ALC_MAX_AUXILIARY_SENDS, 0};
+        if (loopback)
+            wishes.insert(wishes.end(),
+                          {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                           ALC_SHORT_SOFT, ALC_FREQUENCY, loopbackRate});
+        wishes.push_back(0);
+        context = alcCreateContext(device, wishes.data());
         alcSetThreadContext(context);
     }
 

@@ -72,6 +72,10 @@ DrawList::DrawList(const Node& root, const QTransform& transform, const QRect& a
                    DrawList* previous)
     : stageToPixels_(transform) {
     add(root, {transform, linearPart(transform), untinted, area, nullptr});
+    if (previous)
+        dropCovered(*previous, area);
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        indexOf_.insert(items_[i].id, i);
 
     std::vector<Item*> missing;
     listMissing(previous, missing);
@@ -194,7 +198,6 @@ void DrawList::addItem(Item item, const Context& context) {
         qHashMulti(0, item.id, t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy(), item.color[0],
                    item.color[1], item.color[2], item.color[3], item.box.x(), item.box.y(),
                    item.box.width(), item.box.height(), item.mask ? item.mask->look() : 0);
-    indexOf_.insert(item.id, items_.size());
     items_.push_back(std::move(item));
 }
 
@@ -214,6 +217,21 @@ bool DrawList::applyMask(const Node& mask, Context& context) const {
     context.clip &= shape.extent();
     context.mask = std::make_shared<DrawList>(std::move(shape));
     return !context.clip.isEmpty();
+}
+
+bool DrawList::Item::covers(const QRect& area) const {
+    return raster.format() == QImage::Format_RGB32 && box.contains(area) &&
+           transform.type() <= QTransform::TxTranslate && color[3] == 1 && !mask;
+}
+
+// What lies under a picture that fills the screen needs no pixels, so the cache may let them go.
+void DrawList::dropCovered(const DrawList& previous, const QRect& area) {
+    const auto cover = std::find_if(items_.rbegin(), items_.rend(), [&](const Item& item) {
+        const Item* old = previous.find(item.id);
+        return old && old->look == item.look && old->covers(area);
+    });
+    if (cover != items_.rend())
+        items_.erase(items_.begin(), std::prev(cover.base()));
 }
 
 void DrawList::listMissing(const DrawList* previous, std::vector<Item*>& missing) {
@@ -287,11 +305,8 @@ std::vector<QRect> DrawList::differences(const DrawList& earlier) const {
 }
 
 void DrawList::draw(QImage& target, QPoint origin, const QRect& area) const {
-    const auto covers = [&](const Item& item) {
-        return item.raster.format() == QImage::Format_RGB32 && item.box.contains(area) &&
-               item.transform.type() <= QTransform::TxTranslate && item.color[3] == 1 && !item.mask;
-    };
-    const auto cover = std::find_if(items_.rbegin(), items_.rend(), covers);
+    const auto cover = std::find_if(items_.rbegin(), items_.rend(),
+                                    [&](const Item& item) { return item.covers(area); });
 
     QPainter painter(&target);
     if (cover == items_.rend() && !target.hasAlphaChannel())

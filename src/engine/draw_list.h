@@ -34,6 +34,8 @@ private:
     };
 
     struct Item {
+        bool covers(const QRect& area) const;
+
         std::uint64_t id;
         std::size_t look; // a hash of everything else
         const Node* node; // draws itself if there is no raster
@@ -57,6 +59,7 @@ private:
     void addFlat(const Node& node, const Context& context);
     void addItem(Item item, const Context& context);
     bool applyMask(const Node& mask, Context& context) const;
+    void dropCovered(const DrawList& previous, const QRect& area);
     void listMissing(const DrawList* previous, std::vector<Item*>& missing);
     void paintFlatItems();
     const Item* find(std::uint64_t id) const;

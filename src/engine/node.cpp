@@ -8,13 +8,13 @@
 namespace zoo {
 namespace {
 
-// Code may scale a node smoothly. Going up and down in octaves keeps its pictures sharp enough
+// Code may scale a node smoothly. Going up and down in half octaves keeps its pictures sharp enough
 // without rasterising them for every size on the way.
 double restingScale(double scale, double placed) {
-    constexpr double stretch = 1.15;
+    constexpr double stretch = 1.12;
     placed = placed == 0 ? 1 : std::abs(placed);
-    const double octave = std::ceil(std::log2(std::abs(scale) / (placed * stretch)));
-    return std::copysign(placed * std::exp2(std::clamp(octave, -3.0, 4.0)), scale);
+    const double octaves = std::ceil(2 * std::log2(std::abs(scale) / (placed * stretch))) / 2;
+    return std::copysign(placed * std::exp2(std::clamp(octaves, -3.0, 4.0)), scale);
 }
 
 } // namespace

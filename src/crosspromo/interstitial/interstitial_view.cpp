@@ -107,6 +107,7 @@ void InterstitialView::open() {
             covered_.emplace_back(child.get());
         child->hide();
     }
+    after(100ms, [this] { stage().pictures().dropUnused(); }); // those of what is now hidden
     dimTo(0);
     layer_->setY(belowTheStage);
     stage().addChild(still_);
