@@ -35,6 +35,8 @@ void prepareProcess() {
     qInstallMessageHandler(reportWhileStarting);
 }
 
+void releaseFreeMemory() { malloc_trim(0); }
+
 void quitOnTermination() {
     qInstallMessageHandler(nullptr);
     terminationEvent = eventfd(0, EFD_CLOEXEC);

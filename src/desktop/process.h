@@ -10,4 +10,7 @@ void prepareProcess();
 // After it is made. SIGTERM and SIGINT become an ordinary exit.
 void quitOnTermination();
 
+// Gives freed memory back to the system.
+void releaseFreeMemory();
+
 } // namespace zoo

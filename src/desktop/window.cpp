@@ -1,5 +1,7 @@
 #include "desktop/window.h"
 
+#include "desktop/process.h"
+
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -96,6 +98,11 @@ void Window::present(bool everything) {
     }
     backingStore_.endPaint();
     backingStore_.flush(region);
+
+    // A new screen leaves the holes of the old one's pictures behind.
+    if (const bool whole = region == QRect({}, size());
+        !std::exchange(repaintedAll_, whole) && whole)
+        releaseFreeMemory();
 }
 
 void Window::onMouse(const QMouseEvent& event) {

@@ -42,6 +42,7 @@ private:
     QTimer moveGate_; // runs for a sixtieth of a second after each move
     std::optional<QPointF> waitingMove_;
     std::optional<int> finger_;
+    bool repaintedAll_ = false;
 };
 
 } // namespace zoo

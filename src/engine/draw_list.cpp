@@ -219,9 +219,13 @@ bool DrawList::applyMask(const Node& mask, Context& context) const {
     return !context.clip.isEmpty();
 }
 
+bool DrawList::Item::isBlit() const {
+    return !raster.isNull() && transform.type() <= QTransform::TxTranslate;
+}
+
 bool DrawList::Item::covers(const QRect& area) const {
-    return raster.format() == QImage::Format_RGB32 && box.contains(area) &&
-           transform.type() <= QTransform::TxTranslate && color[3] == 1 && !mask;
+    return raster.format() == QImage::Format_RGB32 && box.contains(area) && isBlit() &&
+           color[3] == 1 && !mask;
 }
 
 // What lies under a picture that fills the screen needs no pixels, so the cache may let them go.
@@ -331,15 +335,25 @@ void DrawList::drawItem(QPainter& painter, const Item& item, QPoint origin, cons
     const QRect part = item.box & area;
     if (part.isEmpty())
         return;
-    painter.save();
-    painter.setClipRect(part.translated(-origin));
     painter.setOpacity(item.color[3]);
-    painter.setTransform(item.transform * QTransform::fromTranslate(-origin.x(), -origin.y()));
+    if (item.isBlit()) {
+        const QPoint corner = item.transform.map(QPoint());
+        painter.drawImage(part.topLeft() - origin, item.raster, part.translated(-corner));
+        return;
+    }
+    painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (item.raster.isNull())
-        item.node->draw(painter);
-    else
-        painter.drawImage(0, 0, item.raster);
+    // Qt hands a taller picture to other threads, and waking them costs more than they save.
+    const int strip = item.raster.isNull() ? part.height() : 90;
+    for (int top = part.top(); top <= part.bottom(); top += strip) {
+        painter.resetTransform();
+        painter.setClipRect((QRect(part.x(), top, part.width(), strip) & part).translated(-origin));
+        painter.setTransform(item.transform * QTransform::fromTranslate(-origin.x(), -origin.y()));
+        if (item.raster.isNull())
+            item.node->draw(painter);
+        else
+            painter.drawImage(0, 0, item.raster);
+    }
     painter.restore();
 }
 
@@ -354,6 +368,7 @@ void DrawList::drawThroughLayer(QPainter& painter, std::span<const Item> items, 
     QPainter onLayer(&layer);
     for (const Item& item : items)
         drawItem(onLayer, item, part.topLeft(), part);
+    onLayer.setOpacity(1);
     if (const auto& mask = items.front().mask) {
         QImage window = clearLayer(part.size());
         mask->draw(window, part.topLeft(), part);
@@ -363,6 +378,7 @@ void DrawList::drawThroughLayer(QPainter& painter, std::span<const Item> items, 
     onLayer.end();
     if (isTinted(items.front().color))
         multiply(layer, items.front().color);
+    painter.setOpacity(1);
     painter.drawImage(part.topLeft() - origin, layer);
 }
 

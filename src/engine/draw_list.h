@@ -34,6 +34,8 @@ private:
     };
 
     struct Item {
+        // Whether its pixels go to the screen as they are, without scaling or turning.
+        bool isBlit() const;
         bool covers(const QRect& area) const;
 
         std::uint64_t id;
