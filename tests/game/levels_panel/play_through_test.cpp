@@ -13,11 +13,8 @@ struct Animal {
 };
 
 const std::vector<Animal> animals{
-    {"tiger", "lev2"},
-    {"monkey", "lev3"},
-    {"zebra", "lev4"},
-    {"hippo", "lev5"},
-    {"gorilla", "lev11"},
+    {"tiger", "lev2"}, {"monkey", "lev3"},   {"zebra", "lev4"},
+    {"hippo", "lev5"}, {"gorilla", "lev11"},
 };
 
 enum class Manner { mouse, touch, scribbling };

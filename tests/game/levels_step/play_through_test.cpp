@@ -11,11 +11,8 @@ struct Patient {
 };
 
 constexpr Patient patients[] = {
-    {"lion", "lev6"},
-    {"bear", "lev7"},
-    {"elephant", "lev8"},
-    {"giraffe", "lev9"},
-    {"crocodile", "lev10"},
+    {"lion", "lev6"},    {"bear", "lev7"},       {"elephant", "lev8"},
+    {"giraffe", "lev9"}, {"crocodile", "lev10"},
 };
 
 using Visit = std::tuple<Patient, int /*variant*/, bool /*touch*/>;
