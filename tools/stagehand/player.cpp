@@ -143,8 +143,10 @@ QPointF Player::aimAt(Clip& clip) const {
                 return point;
         }
     }
+    const Clip& cover = game_.stage().pointer().targetAt(box.center());
     throw PlayError(text(clip.name()) + " on \"" + text(game_.label()) +
-                    "\" is hidden, off the stage or covered");
+                    "\" is hidden, off the stage or covered by " +
+                    text(cover.name().empty() ? cover.symbol().name : cover.name()));
 }
 
 void Player::tap(QPointF point) {

@@ -60,7 +60,7 @@ const std::map<std::string_view, Routine> routines{
 };
 
 // Topmost first. Each returns whether its overlay is up.
-const std::vector<bool (*)(Player&)> overlays{answerSample, dismissDialog, waitForTheOverlay,
+const std::vector<bool (*)(Player&)> overlays{answerSample, waitForTheOverlay, dismissDialog,
                                               closePromotion, answerConsent};
 
 } // namespace
