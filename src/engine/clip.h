@@ -40,7 +40,6 @@ public:
     void gotoAndStop(std::string_view label) { go(labelled(label), false); }
     void gotoAndPlay(std::string_view label) { go(labelled(label), true); }
     void nextFrame() { gotoAndStop(frame_ + 1); }
-    void prevFrame() { gotoAndStop(frame_ - 1); }
 
     // Lookup by a path such as "panelMc.ic6". Each name is looked for among the children and then
     // inside the unnamed ones. find gives null for what is not there; the others throw.

@@ -17,8 +17,17 @@ public:
     virtual void enter() = 0;
 
 protected:
+    using Paths = std::initializer_list<std::string_view>;
+
     Clip& clip(std::string_view path) const { return game.clip(path); }
     Clip& clip(std::string_view stem, int number) const { return game.clip(stem, number); }
+
+    // Paths start at the scene root unless an owner is given.
+    void show(Paths paths) const;
+    void hide(Paths paths) const { hide(game, paths); }
+    static void hide(const Clip& owner, Paths paths);
+    // Hides the clips numbered 1 to `count`.
+    void hideNumbered(std::string_view stem, int count) const;
 
     GameScene& game;
 };

@@ -39,9 +39,9 @@ void GorillaLevel::enter() {
     begin(inStory() ? &GameScene::moveContinue : &GameScene::gotoLevelPage);
 
     if (variant() >= 2)
-        hideAll(patient(), {"s1", "s2", "s3", "s4", "ss1", "ss2", "ss3", "ss4"});
+        hide(patient(), {"s1", "s2", "s3", "s4", "ss1", "ss2", "ss3", "ss4"});
     if (!inStory() && variant() != 2)
-        hideAll(patient(), {"dust1", "dust2", "dd1", "dd2", "dd3", "dd4"});
+        hide(patient(), {"dust1", "dust2", "dd1", "dd2", "dd3", "dd4"});
 
     const auto startWith = [this](Tool first, Tool last, void (GorillaLevel::*step)()) {
         layOut(first, last);

@@ -109,14 +109,14 @@ HippoLevel::HippoLevel(GameScene& scene)
 }
 
 void HippoLevel::enter() {
-    hideAll(game, {"zoom01", "zoom02"});
+    hide({"zoom01", "zoom02"});
     panel().gotoAndStop("end");
     begin();
 
     if (variant() >= 2)
-        hideAll(patient(), {"opt01", "opt02", "inj01", "inj011", "inj012"});
+        hide(patient(), {"opt01", "opt02", "inj01", "inj011", "inj012"});
     if (variant() == 1 || variant() >= 3)
-        hideAll(patient(), {"inj021", "inj051", "inj031", "inj032", "inj033", "inj041", "inj042"});
+        hide(patient(), {"inj021", "inj051", "inj031", "inj032", "inj033", "inj041", "inj042"});
     if (variant() <= 1) {
         after(openingPause, &HippoLevel::startFunn1);
     } else if (variant() == 2) {

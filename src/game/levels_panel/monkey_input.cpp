@@ -187,7 +187,7 @@ void MonkeyLevel::windBandage() {
     }
     game.objDropSound();
     clearTask();
-    hideAll(patient(), {"maskk2", "anim001"});
+    hide(patient(), {"maskk2", "anim001"});
     react("sigh");
     after(800ms, &MonkeyLevel::startFuncx21);
 }

@@ -69,8 +69,8 @@ void MonkeyLevel::enter() {
     begin();
 
     if (variant() >= 2)
-        hideAll(patient(), {"leaf11", "leaf12", "leaf13", "stick01", "stick02", "stick03", "bb01",
-                            "bb02", "bb03"});
+        hide(patient(), {"leaf11", "leaf12", "leaf13", "stick01", "stick02", "stick03", "bb01",
+                         "bb02", "bb03"});
     if (variant() <= 1) {
         after(openingPause, &MonkeyLevel::startFuncx1);
     } else if (variant() == 2) {

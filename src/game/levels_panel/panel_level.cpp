@@ -90,8 +90,7 @@ bool PanelLevel::onTarget() const {
     return target && touches(*target);
 }
 
-bool PanelLevel::rub(const Clip& owner, std::initializer_list<std::string_view> spots,
-                     Frame cleanFrame) {
+bool PanelLevel::rub(const Clip& owner, Paths spots, Frame cleanFrame) {
     const auto dirty = [&](std::string_view path) {
         return owner.clip(path).currentFrame() < cleanFrame.number;
     };
@@ -171,11 +170,6 @@ void PanelLevel::dropCard(Frame card) {
 }
 
 void PanelLevel::liftCard() { slideWithSound(clip("tee01"), Property::y, cardAway); }
-
-void PanelLevel::hideAll(const Clip& owner, std::initializer_list<std::string_view> paths) const {
-    for (const std::string_view path : paths)
-        owner.clip(path).hide();
-}
 
 void PanelLevel::cue(std::string_view className, std::initializer_list<int> frames,
                      SoundEffect effect) {

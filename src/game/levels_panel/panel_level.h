@@ -85,7 +85,7 @@ protected:
     // One stroke on each spot that the tip touches and that is short of `cleanFrame`: the spot and
     // the bar move on. The arrow's markers rr1, rr2... go as their spots come clean. True if any
     // moved.
-    bool rub(const Clip& owner, std::initializer_list<std::string_view> spots, Frame cleanFrame);
+    bool rub(const Clip& owner, Paths spots, Frame cleanFrame);
 
     // The tool in hand.
 
@@ -123,7 +123,6 @@ protected:
     void setMood(std::string_view label) { clip(setup_.face).gotoAndStop(label); }
     // Plays a passing mood, such as a wince.
     void react(std::string_view label) { clip(setup_.face).gotoAndPlay(label); }
-    void hideAll(const Clip& owner, std::initializer_list<std::string_view> paths) const;
     // Plays the effect whenever a clip of that class shows one of the frames.
     void cue(std::string_view className, std::initializer_list<int> frames, SoundEffect effect);
 

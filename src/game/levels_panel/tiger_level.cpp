@@ -75,12 +75,12 @@ TigerLevel::TigerLevel(GameScene& scene)
 
 void TigerLevel::enter() {
     patient("temp001").gotoAndStop(Thermometer::away);
-    hideAll(patient(), {"inject001", "tablet001", "water001"});
-    hideAll(game, {"bandpan01", "temp002", "dremm01"});
+    hide(patient(), {"inject001", "tablet001", "water001"});
+    hide({"bandpan01", "temp002", "dremm01"});
     begin();
 
     if (variant() >= 2)
-        hideAll(patient(), {"dd1", "dd2"});
+        hide(patient(), {"dd1", "dd2"});
     if (variant() <= 1) {
         after(openingPause, &TigerLevel::startFunc1);
     } else if (variant() == 2) {

@@ -16,7 +16,7 @@ constexpr std::string_view germStem = "cr00";
 } // namespace
 
 void ZebraLevel::prepareCheckUp() {
-    hideAll(game, {"temp002", "zoom001"});
+    hide({"temp002", "zoom001"});
     clip("bgMc.temp001").gotoAndStop(Thermometer::away);
     onFrame(clip("temp002"), lastFrame, [this] {
         clip("bgMc.temp001").gotoAndStop(Thermometer::away);

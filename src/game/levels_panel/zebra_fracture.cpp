@@ -21,7 +21,7 @@ constexpr std::string_view dish = "bandpan01.gg01";
 } // namespace
 
 void ZebraLevel::prepareFracture() {
-    hideAll(game, {xRay, "bandpan01"});
+    hide({xRay, "bandpan01"});
     onFrame("Layer7copy_899", lastFrame, [this] { clip("hammer01").gotoAndStop(Hammer::away); });
     onFrame(clip(dish), Dish::squelch, [this] { game.oinmentSound(); });
     onFrame(clip(dish), Dish::soaked, [this] { after(500ms, &ZebraLevel::startFun41); });

@@ -48,8 +48,10 @@ CrocodileLevel::CrocodileLevel(GameScene& scene)
                            .meter = "l69"}) {
     onFrame("Mossbay_537_766", View::mouth, &CrocodileLevel::showTroubles); // the patient
     // The two dishes start empty.
-    onFrame("Mossbay_558_784", Dish::filling, [this] { hideAll("char_mc.plate2.m", objectCount); });
-    onFrame("Mossbay_566_786", Dish::filling, [this] { hideAll("char_mc.plate1.b", toothCount); });
+    onFrame("Mossbay_558_784", Dish::filling,
+            [this] { hideNumbered("char_mc.plate2.m", objectCount); });
+    onFrame("Mossbay_566_786", Dish::filling,
+            [this] { hideNumbered("char_mc.plate1.b", toothCount); });
     constexpr std::string_view drippingOintment = "Mossbay_553_778";
     for (const int frame : {2, 16, 26, 36, 47})
         onFrame(drippingOintment, frame, [this] { game.dropsound(); });
@@ -168,14 +170,14 @@ void CrocodileLevel::showTroubles() {
     hide({mouthArrow, "char_mc.bubble", objectDish, toothDish});
     if (variant() == Variant::firstPart) {
         hide({"char_mc.tongue"});
-        hideAll("char_mc.b", toothCount);
+        hideNumbered("char_mc.b", toothCount);
         setAll("char_mc.t", toothCount, pearlTooth);
     } else {
-        hideAll("char_mc.t", toothCount);
+        hideNumbered("char_mc.t", toothCount);
     }
     if (variant() == Variant::secondPart) {
         hide({"char_mc.dust"});
-        hideAll("char_mc.w", objectCount);
+        hideNumbered("char_mc.w", objectCount);
         setAll("char_mc.hole", 2, holeFilled);
     }
 }

@@ -9,11 +9,6 @@ constexpr int armsInTheAir = 2;
 
 } // namespace
 
-void DentistLevel::hideAll(std::string_view stem, int count) const {
-    for (int number = 1; number <= count; ++number)
-        clip(stem, number).hide();
-}
-
 void DentistLevel::setAll(std::string_view stem, int count, Frame frame) const {
     for (int number = 1; number <= count; ++number)
         clip(stem, number).gotoAndStop(frame);

@@ -37,8 +37,7 @@ protected:
 
     DentistLevel(GameScene& scene, const Surgery& surgery) : StepLevel(scene), names(surgery) {}
 
-    // Hides the clips numbered 1 to `count`, or sends them to a frame.
-    void hideAll(std::string_view stem, int count) const;
+    // Sends the clips numbered 1 to `count` to a frame.
     void setAll(std::string_view stem, int count, Frame frame) const;
 
     // Each of these is a whole step.

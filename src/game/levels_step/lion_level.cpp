@@ -141,15 +141,15 @@ void LionLevel::openMouth() {
 void LionLevel::showTroubles() {
     hide({mouthArrow});
     if (variant() == Variant::firstPart) {
-        hideAll("char_mc.b", toothCount);
+        hideNumbered("char_mc.b", toothCount);
         setAll("char_mc.t", toothCount, sparklingTooth);
     } else {
-        hideAll("char_mc.t", toothCount);
+        hideNumbered("char_mc.t", toothCount);
     }
     if (variant() == Variant::secondPart) {
         for (const auto* pair : {"char_mc.hole", "char_mc.dust", "char_mc.clean"})
-            hideAll(pair, 2);
-        hideAll("char_mc.w", objectCount);
+            hideNumbered(pair, 2);
+        hideNumbered("char_mc.w", objectCount);
     }
 }
 

@@ -65,16 +65,6 @@ void StepLevel::schedule(Milliseconds delay, Action action) {
     tid_ = after(delay, std::move(action));
 }
 
-void StepLevel::show(Paths paths) const {
-    for (const std::string_view path : paths)
-        clip(path).show();
-}
-
-void StepLevel::hide(Paths paths) const {
-    for (const std::string_view path : paths)
-        clip(path).hide();
-}
-
 void StepLevel::awaitClick(Clip& target, Action clicked) {
     listenForClicks(target, [this, clicked = std::move(clicked)] {
         stopClicks();

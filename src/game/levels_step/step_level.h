@@ -20,7 +20,6 @@ public:
 
 protected:
     using Action = std::function<void()>;
-    using Paths = std::initializer_list<std::string_view>;
 
     // Where an arrow's tip goes: so far above a clip's top edge, or above its pivot.
     struct Above {
@@ -90,10 +89,8 @@ protected:
     void schedule(Milliseconds delay, Action action);
 
     // Showing. A `tapHint` or `rubHint` on the scene root finds its own way to the current target.
-    void show(Paths paths) const;
-    void hide(Paths paths) const;
     // Hides a1 to aN.
-    void hideArrows(int count) const;
+    void hideArrows(int count) const { hideNumbered("a", count); }
     void pointAt(std::string_view arrow, std::string_view target, Above above = {10, false}) const;
 
     // Clicks. One clip is listened to at a time; asking for another forgets the last.

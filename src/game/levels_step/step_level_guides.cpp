@@ -22,11 +22,6 @@ const Clip* findArrow(const Clip& within) {
 
 } // namespace
 
-void StepLevel::hideArrows(int count) const {
-    for (int number = 1; number <= count; ++number)
-        clip("a", number).hide();
-}
-
 void StepLevel::pointAt(std::string_view arrow, std::string_view target, Above above) const {
     const Clip& thing = clip(target);
     const QRectF box = thing.stageBounds();

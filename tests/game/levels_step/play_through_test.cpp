@@ -1,14 +1,9 @@
 // Every tool-step level can be finished: in the story and in each variant, by mouse and by touch,
 // and by a child who taps and scribbles all over it on the way.
-#include "stagehand/player.h"
+#include "support/play_through.h"
 
 namespace zoo {
 namespace {
-
-struct Patient {
-    const char* name;
-    const char* label;
-};
 
 constexpr Patient patients[] = {
     {"lion", "lev6"},    {"bear", "lev7"},       {"elephant", "lev8"},
@@ -24,15 +19,9 @@ protected:
         HeadlessGame game({.at = patient.label, .variant = variant, .seed = seed, .touch = touch});
         Player player(game, {.mischief = mischief});
 
-        game.clip("nextmc").setPointable(false); // or a stray tap could leave unseen
-        ASSERT_NO_THROW(player.playUntil([&] { return player.sees("nextmc") != nullptr; }));
-        game.clip("nextmc").setPointable(true);
-
-        EXPECT_EQ(game.scene().progress.get(Progress::Key::tentSelect), 1);
+        ASSERT_NO_FATAL_FAILURE(playUntilCured(game, player));
         EXPECT_FALSE(player.holdsSomething());
-        EXPECT_FALSE(player.arrowTarget()) << "an arrow is left on the screen";
-        EXPECT_THAT(player.seesAll("tapHint"), testing::IsEmpty());
-        EXPECT_THAT(player.seesAll("rubHint"), testing::IsEmpty());
+        expectNoGuides(player);
         ASSERT_NO_THROW(player.finishScreen());
         EXPECT_EQ(game.label(), "map");
     }
@@ -49,8 +38,7 @@ TEST_P(StepLevelPlayThrough, EndsDespiteRandomTapsAndScribbles) {
 
 std::string nameOf(const testing::TestParamInfo<Visit>& visit) {
     const auto& [patient, variant, touch] = visit.param;
-    return patient.name + (variant == 0 ? "_story" : numbered("_variant", variant)) +
-           (touch ? "_touch" : "_mouse");
+    return patient.visitName(variant) + (touch ? "_touch" : "_mouse");
 }
 
 INSTANTIATE_TEST_SUITE_P(, StepLevelPlayThrough,
