@@ -1,5 +1,7 @@
 #include "localization/letter_case.h"
 
+#include <QStringList>
+
 namespace zoo {
 
 QString inCase(const QString& text, LetterCase mode, const QString& shortCode) {

@@ -64,7 +64,7 @@ std::optional<QJsonObject> SamplePromotionService::answerRoute(const QString& ro
 
 QJsonObject SamplePromotionService::moreApps() const {
     QJsonArray entries;
-    for (const QJsonValue& game : games_)
+    for (const QJsonValue game : games_)
         entries << QJsonObject{{"campaign_id", listCampaign},
                                {"id_game", game["id"]},
                                {"title", game["title"]},

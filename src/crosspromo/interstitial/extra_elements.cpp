@@ -80,7 +80,7 @@ std::optional<Filter> filterOf(const QJsonObject& given) {
 // Takes as many as the budget allows for an element of that size.
 std::vector<Filter> filtersOf(const QJsonObject& element, QSizeF size, double& budget) {
     std::vector<Filter> filters;
-    for (const QJsonValue& description : element["filtersArr"].toArray()) {
+    for (const QJsonValue description : element["filtersArr"].toArray()) {
         const auto filter = filterOf(description.toObject());
         if (!filter)
             continue;
@@ -106,7 +106,7 @@ void pose(Node& node, const QJsonObject& element, const FrameTemplate& layout) {
 
 void addExtraElements(Clip& holder, const FrameTemplate& layout, PicLoader& pictures) {
     double budget = filterBudget;
-    for (const QJsonValue& description : layout.additional_elements) {
+    for (const QJsonValue description : layout.additional_elements) {
         const QJsonObject element = description.toObject();
         if (element["type"] == "txt") {
             Node& text = holder.addChild(makeText(holder.stage(), element));

@@ -34,7 +34,7 @@ QString nearest(const QList<Candidate>& candidates, int screenRatio) {
 // Each address of a list ends in its ratio and four more characters: "frame_133.png".
 QString pictureOf(const QJsonValue& addresses, int screenRatio, const QString& builtIn) {
     QList<Candidate> candidates;
-    for (const QJsonValue& entry : addresses.toArray())
+    for (const QJsonValue entry : addresses.toArray())
         if (const QString address = entry.toString(); !address.isEmpty())
             candidates.push_back({address.right(7).left(3).toInt(), address});
     return candidates.isEmpty() ? builtIn : nearest(candidates, screenRatio);
@@ -71,7 +71,7 @@ int screenRatioOf(QSize screen) {
 
 QString creativeOf(const QJsonObject& game, int screenRatio) {
     QList<Candidate> candidates;
-    for (const QJsonValue& entry : game["creative_set"].toArray())
+    for (const QJsonValue entry : game["creative_set"].toArray())
         if (const QString address = entry["creative_url"].toString(); !address.isEmpty())
             candidates.push_back({json::integer(entry["ratio"]), address});
     return nearest(candidates, screenRatio);
@@ -82,8 +82,8 @@ QColor colorOf(const QJsonValue& value, QRgb absent) {
         static_cast<QRgb>(std::clamp(json::number(value, absent), 0.0, 4294967295.0)));
 }
 
-FrameTemplate::FrameTemplate(const QJsonValue& frame_template, int screenRatio) {
-    const QJsonObject given = usable(frame_template.toObject());
+FrameTemplate::FrameTemplate(const QJsonValue& description, int screenRatio) {
+    const QJsonObject given = usable(description.toObject());
     const double width = DEFAULT_MC_WIDTH * json::number(given["fill_width"]) / 100;
     const double height = DEFAULT_MC_HEIGHT * json::number(given["fill_height"]) / 100;
     frame = {bounded(given["x_offset"]) +

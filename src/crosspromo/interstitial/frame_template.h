@@ -23,7 +23,7 @@ QString creativeOf(const QJsonObject& game, int screenRatio);
 QColor colorOf(const QJsonValue& value, QRgb absent = 0);
 
 struct FrameTemplate {
-    FrameTemplate(const QJsonValue& frame_template, int screenRatio);
+    FrameTemplate(const QJsonValue& description, int screenRatio);
 
     // The point at these percentages of the frame.
     QPointF pointAt(const QJsonValue& x, const QJsonValue& y) const;

@@ -79,10 +79,10 @@ void PicLoader::picLoadedFromServer(const QString& picUrl, const HttpResponse& r
 }
 
 void PicLoader::dispatchLoadEvent(const QString& picUrl) {
-    const auto served =
-        std::ranges::partition(waiting_, [&](const Ask& ask) { return ask.picUrl != picUrl; });
-    const std::vector<Ask> asks(served.begin(), served.end());
-    waiting_.erase(served.begin(), served.end());
+    const auto served = std::partition(waiting_.begin(), waiting_.end(),
+                                       [&](const Ask& ask) { return ask.picUrl != picUrl; });
+    const std::vector<Ask> asks(served, waiting_.end());
+    waiting_.erase(served, waiting_.end());
     for (const Ask& ask : asks) {
         if (!ask.target)
             continue;

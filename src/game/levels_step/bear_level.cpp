@@ -234,7 +234,7 @@ void BearLevel::showPaw() {
 
 // One click on the paw uses the tool. Its slot stays empty until the level advances.
 void BearLevel::useOnPaw(std::string_view tool, std::string_view arrow, SoundEffect sound,
-                         Action used) {
+                         const Action& used) {
     offer({.icon = tool, .arrow = pawTrayArrow}, [=, this] {
         show({arrow, tapHint});
         applyByClick("char_mc.hit", [=, this] {

@@ -26,7 +26,8 @@ private:
     void finishEyes();
 
     void showPaw();
-    void useOnPaw(std::string_view tool, std::string_view arrow, SoundEffect sound, Action used);
+    void useOnPaw(std::string_view tool, std::string_view arrow, SoundEffect sound,
+                  const Action& used);
     void takeOutSplinters();
     void offerNeedle();
     void stitchShut();
