@@ -6,7 +6,7 @@ namespace zoo {
 namespace {
 
 constexpr int mostGames = 24;
-constexpr std::size_t mostTiles = 2 * mostGames;
+constexpr std::size_t mostTiles = std::size_t{2} * mostGames;
 constexpr int placesInRow = 3;
 constexpr double leastGaps = 5;
 constexpr double carouselOverhang = 1.15;
