@@ -47,7 +47,6 @@ public:
     // "ja", "ko", "zh" or "zh_TW" picks that language's forms of the characters they share.
     void setLanguage(const QString& code);
 
-    bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool wrap);
     // Gives every line the height that it has in the game's face. Noto's Arabic, Thai and Indian
     // faces would otherwise take up to twice that.

@@ -33,7 +33,6 @@ public:
 
     const GameOptions& options() const { return options_; }
     SimulatedPlatform& device() { return device_; }
-    App& app() { return *app_; }
     Stage& stage() { return app_->stage(); }
     GameScene& scene() { return app_->game(); }
     Clip& clip(std::string_view path) { return scene().clip(path); }
