@@ -4,6 +4,9 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
+#include <cmath>
+
 namespace zoo {
 namespace {
 
@@ -22,6 +25,48 @@ const Node* leafAt(const Node& node, const QTransform& transform, QPointF point)
     return nullptr;
 }
 
+// Adds the edges of the boxes under `node` that a press could find, where they cross `area`.
+void addEdges(const Node& node, const QTransform& transform, const QRectF& area,
+              std::vector<double>& xs, std::vector<double>& ys) {
+    if (!node.drawn() || !node.pointable() || node.isMask())
+        return;
+    const auto add = [&](const QRectF& box) {
+        if (!box.intersects(area))
+            return;
+        for (const double x : {box.left(), box.right()})
+            if (x > area.left() && x < area.right())
+                xs.push_back(x);
+        for (const double y : {box.top(), box.bottom()})
+            if (y > area.top() && y < area.bottom())
+                ys.push_back(y);
+    };
+    if (node.mask())
+        add(node.mask()->stageBounds());
+    const Clip* clip = node.asClip();
+    if (!clip) {
+        add(node.bounds(transform));
+        return;
+    }
+    for (const auto& child : clip->children())
+        addEdges(*child, child->transform() * transform, area, xs, ys);
+}
+
+// Enough for any dialog; past this, some pieces of a crowded one go untried.
+constexpr std::size_t mostEdges = 64;
+
+void sortEdges(std::vector<double>& edges) {
+    std::ranges::sort(edges);
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    if (edges.size() <= mostEdges)
+        return;
+    std::vector<double> spread;
+    const double step = static_cast<double>(edges.size() - 1) / (mostEdges - 1);
+    for (std::size_t n = 0; n < mostEdges; ++n)
+        spread.push_back(
+            edges[static_cast<std::size_t>(std::lround(static_cast<double>(n) * step))]);
+    edges = std::move(spread);
+}
+
 // A clip and those around it, innermost first.
 QVarLengthArray<Clip*, 16> lineage(Clip* clip) {
     QVarLengthArray<Clip*, 16> clips;
@@ -30,15 +75,47 @@ QVarLengthArray<Clip*, 16> lineage(Clip* clip) {
     return clips;
 }
 
-} // namespace
-
-Clip& Pointer::targetAt(QPointF position) const {
-    const Node* leaf = leafAt(stage_, {}, position);
+// The clip that a press on `leaf` goes to; none for the stage.
+Clip* targetOf(const Node* leaf) {
     Clip* target = nullptr;
     for (Clip* clip : lineage(leaf ? leaf->parent() : nullptr))
         if (!clip->pointerChildren() || (!target && clip->takesPresses()))
             target = clip;
+    return target;
+}
+
+} // namespace
+
+Clip& Pointer::targetAt(QPointF position) const {
+    Clip* target = targetOf(leafAt(stage_, {}, position));
     return target ? *target : stage_;
+}
+
+std::optional<QPointF> Pointer::spotReaching(const Clip& clip, const Clip& scope) const {
+    const QRectF area = clip.stageBounds() & QRectF(0, 0, Stage::stageWidth, Stage::stageHeight);
+    if (area.isEmpty() || !clip.showing() || !scope.contains(clip))
+        return std::nullopt;
+    for (const Clip* around = scope.parent(); around; around = around->parent())
+        if (!around->pointable())
+            return std::nullopt;
+
+    // Presses find boxes, so where a press goes changes only at their edges: one point inside each
+    // piece between them answers for the whole piece.
+    const QTransform toStage = scope.stageTransform();
+    std::vector<double> xs{area.left(), area.right()};
+    std::vector<double> ys{area.top(), area.bottom()};
+    addEdges(scope, toStage, area, xs, ys);
+    sortEdges(xs);
+    sortEdges(ys);
+    for (std::size_t row = 1; row < ys.size(); ++row) {
+        for (std::size_t column = 1; column < xs.size(); ++column) {
+            const QPointF spot((xs[column - 1] + xs[column]) / 2, (ys[row - 1] + ys[row]) / 2);
+            const Clip* target = targetOf(leafAt(scope, toStage, spot));
+            if (target && clip.contains(*target))
+                return spot;
+        }
+    }
+    return std::nullopt;
 }
 
 void Pointer::press(QPointF position) {

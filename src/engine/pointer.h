@@ -8,6 +8,8 @@
 
 #include "engine/event.h"
 
+#include <optional>
+
 namespace zoo {
 
 class Stage;
@@ -28,6 +30,9 @@ public:
     bool pressed() const { return pressed_; }
     // The clip that a press there would go to; the stage if nothing is there.
     Clip& targetAt(QPointF position) const;
+    // A point of the stage where a press would reach `clip`, going to it or to something inside
+    // it, if there is any. Only what `scope`, which holds `clip`, holds is counted as in the way.
+    std::optional<QPointF> spotReaching(const Clip& clip, const Clip& scope) const;
 
     Clip* dragged() const { return dragged_.get(); }
     void drag(Clip* clip);

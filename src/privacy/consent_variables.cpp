@@ -53,8 +53,10 @@ void ConsentVariables::setVal(const QString& name, const ScriptValue& value) {
     const bool null = value.toText() == "null";
     if (null)
         trace("\t[SET NULL]: 2222222");
-    if (const auto typed = converted(name, null ? ScriptValue() : value))
+    if (const auto typed = converted(name, null ? ScriptValue() : value)) {
         dicVal_[name] = *typed;
+        ++writes_;
+    }
 }
 
 void ConsentVariables::load() {

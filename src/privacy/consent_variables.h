@@ -18,8 +18,13 @@ public:
     ScriptValue getVal(const QString& name) const;
     // The text "null" counts as null.
     void setVal(const QString& name, const ScriptValue& value);
-    void setUnconverted(const QString& name, const ScriptValue& value) { dicVal_[name] = value; }
+    void setUnconverted(const QString& name, const ScriptValue& value) {
+        dicVal_[name] = value;
+        ++writes_;
+    }
     const std::map<QString, ScriptValue>& dicVal() const { return dicVal_; }
+    // How many times a variable has been set since construction, load() aside.
+    int writes() const { return writes_; }
 
     void load();
     // This and keepScript() reach the disk at once, so that an answer survives a kill.
@@ -32,6 +37,7 @@ public:
 private:
     Store& store_;
     std::map<QString, ScriptValue> dicVal_;
+    int writes_ = 0;
     QString defaultSettingsData_ =
         "btnMainConsent.scaleX:'0', onStart:' int_callback=0; int_iba=1; int_age=null; "
         "str_country=null; int_agree=null; int_coppa=0; int_parental_check=0; goto=game;'";

@@ -104,9 +104,12 @@ void CtrlEU::runFramePass() {
 }
 
 // The cover takes every press, so a broken script could otherwise shut the player out for good.
+// A way on that is off the stage, hidden or covered by the popup's own pictures is no way on.
 void CtrlEU::leaveDeadEnd() {
     const auto elements = elementsIn(*curPopUp_);
-    framesInDeadEnd_ = std::ranges::any_of(elements, &VynEf::leadsOn) ? 0 : framesInDeadEnd_ + 1;
+    const bool leadsOn = std::ranges::any_of(
+        elements, [this](const VynEf* element) { return element->leadsOn(*this); });
+    framesInDeadEnd_ = leadsOn ? 0 : framesInDeadEnd_ + 1;
     if (elements.empty() || framesInDeadEnd_ > deadEndFrames)
         dispose();
 }

@@ -46,7 +46,9 @@ void PrivacyPolicy::init(Clip& root) {
 void PrivacyPolicy::onScript(const HttpResponse& response) {
     if (response.ok() && response.body.size() <= longestScript) {
         severStringLoaded();
+        writesBeforeServiceScript_ = variables_.writes();
         runScript(DEBUG_POPUPS_DATA.value_or(response.text()));
+        serviceScriptAsked_ = ctrlEU_->isOpen();
         return;
     }
     runFallbackScript();
@@ -60,11 +62,14 @@ void PrivacyPolicy::watchScript() {
         if (++framesWaited_ > POPUP_REQUST_DELAY)
             runFallbackScript();
     } else if (!ctrlEU_->isOpen()) {
-        // An error page, say, or a script that broke off. An answer that it did record stands.
-        if (getGlobalValue("int_agree").isNull())
-            runFallbackScript();
-        else
+        // The script has broken off: it led nowhere, or a step of it failed. Once the service's
+        // script or the player has shown or set anything, the flow ends as goto=game would, so
+        // that all of it stands; without an answer the next start asks again. An error page,
+        // which does neither, is as good as no script.
+        if (serviceScriptActed() || !getGlobalValue("int_agree").isNull())
             ctrlEU_->gotoPopup("game");
+        else
+            runFallbackScript();
     }
 }
 
@@ -72,6 +77,11 @@ void PrivacyPolicy::runScript(const QString& script) {
     scriptRequest_.cancel();
     hasScript_ = !script.isEmpty();
     ctrlEU_->parse(script);
+}
+
+bool PrivacyPolicy::serviceScriptActed() const {
+    return writesBeforeServiceScript_ &&
+           (serviceScriptAsked_ || variables_.writes() != *writesBeforeServiceScript_);
 }
 
 void PrivacyPolicy::runFallbackScript() {

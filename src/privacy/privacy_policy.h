@@ -2,8 +2,8 @@
 // popup layer, the policy panel and the cookie bar.
 //
 // The game must start whatever the service does. When its script does not come in time, or comes
-// and leads nowhere, a fallback script ends the flow without asking, and the next start tries
-// again.
+// and does nothing, a fallback script ends the flow without asking. A script that breaks off ends
+// the flow with what it has recorded. Either way the next start asks again.
 #pragma once
 
 #include "privacy/consent_service.h"
@@ -66,6 +66,8 @@ private:
     void watchScript();
     void runScript(const QString& script);
     void runFallbackScript();
+    // Whether the service's script, or the player answering it, has shown or set anything.
+    bool serviceScriptActed() const;
     void onFlowEnded();
 
     void requestPolicy();
@@ -85,6 +87,9 @@ private:
     Handle scriptRequest_;
     Handle report_;
     bool hasScript_ = false;
+    // What the service's script has done in this start, if it has come.
+    std::optional<int> writesBeforeServiceScript_;
+    bool serviceScriptAsked_ = false; // its first popup opened
     int framesWaited_ = 0;
 
     std::shared_ptr<PolicyPanel> panel_;

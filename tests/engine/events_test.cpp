@@ -76,6 +76,41 @@ TEST(Pointer, FindsTheTopmostVisiblePointableBox) {
     EXPECT_EQ(pointer.targetAt({50, 50}).name(), "button");
 }
 
+// A dialog whose button is covered but for a strip at its top, with a notice above the dialog.
+constexpr auto dialog = R"(<symbol name="root">
+    <group name="dialog">
+        <group name="button" x="100" y="100"><place picture="red" name="face"/></group>
+        <place picture="red" name="board" x="100" y="110"/>
+    </group>
+    <place picture="red" name="notice" x="100" y="100"/>
+</symbol>)";
+
+TEST(Pointer, FindsWhereAPressWouldReachAClip) {
+    SmallStage s(dialog);
+    const Pointer& pointer = s.stage.pointer();
+    Clip& button = s["dialog.button"];
+    const auto spot = [&] { return pointer.spotReaching(button, s["dialog"]); };
+
+    ASSERT_TRUE(spot());
+    EXPECT_TRUE(QRectF(100, 100, 100, 10).contains(*spot()));
+    s["notice"].hide();
+    EXPECT_TRUE(button.contains(pointer.targetAt(*spot())));
+    s["notice"].show();
+    EXPECT_FALSE(pointer.spotReaching(button, s.root)) << "the notice is in the way";
+
+    s["dialog.board"].setY(100);
+    EXPECT_FALSE(spot()) << "covered";
+    s["dialog.board"].setPointable(false);
+    EXPECT_TRUE(spot()) << "presses go through";
+    button.setX(1250);
+    EXPECT_TRUE(QRectF(1250, 100, 30, 100).contains(*spot())) << "partly off the stage";
+    button.setX(1300);
+    EXPECT_FALSE(spot()) << "off the stage";
+    button.setX(100);
+    s["dialog"].hide();
+    EXPECT_FALSE(spot()) << "hidden";
+}
+
 TEST(Pointer, AClickIsAPressAndAReleaseOnTheSameClipAndBubbles) {
     SmallStage s(buttons);
     Listener l(s.stage);

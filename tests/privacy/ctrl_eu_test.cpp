@@ -108,6 +108,14 @@ TEST_F(CtrlEUTest, OnlyAPopupThatLeadsNowhereClosesByItself) {
         {"txt_a:{ text:'<a onPress=[goto=game;]>go</a>.' }", true},
         {"btn_a:{ onPress:'int_a=1; goto=privacy;' }", false},
         {"txt_a:{}, broken:{}, btn_a:{ onPress:'goto=game;' }", false},
+        // A way on counts only where a tap could set it off.
+        {"btn_a:{ onPress:'goto=game;' }, pic_c:{ defPic:'BmpBgHoney', x:'-700', y:'-200' }", true},
+        {"btn_a:{ onEf:'if(btn_a.clicked==true)[goto=game;];' }", true},
+        {"btn_a:{ x:'5000', y:'5000', onPress:'goto=game;' }", false},
+        {"btn_a:{ onPress:'goto=game;', onStart:'btn_a.visible=false;' }", false},
+        {"btn_a:{ onPress:'goto=game;' }, pic_c:{ defPic:'BmpBgHoney', x:'-400', y:'-200' }",
+         false},
+        {"ctrl_a:{ onEf:'if(int_a==1)[goto=game;];' }", false},
     };
     for (const auto& [elements, stays] : cases) {
         layer.parse("popup_group:{ popup_a:{ " + elements + " } }");

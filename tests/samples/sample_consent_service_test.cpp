@@ -3,6 +3,7 @@
 
 #include "engine/text_field.h"
 #include "stagehand/player.h"
+#include "support/on_disk.h"
 #include "support/web_server.h"
 
 #include <gmock/gmock.h>
@@ -141,6 +142,58 @@ TEST(BadConsentService, NeverKeepsThePlayerFromTheTitle) {
         EXPECT_EQ(game.label(), "start");
         EXPECT_FALSE(game.scene().find("ctrlEU.cover"));
         EXPECT_THAT(game.errors, testing::IsEmpty());
+    }
+}
+
+// A service whose script is `script`, and which answers nothing else.
+WebServer::Handler consentScript(const QByteArray& script) {
+    return [script](const WebServer::Request& request) {
+        const bool asked = request.target.startsWith("/consent.php?&");
+        return WebServer::Answer{asked ? 200 : 404, asked ? script : QByteArray()};
+    };
+}
+
+TEST(BadConsentService, ADeadEndKeepsWhatTheChildAnswered) {
+    WebServer server(
+        consentScript("onStart:' str_country=str_US; ', popup_group:{ popup_a:{ agebtns20_age:{ "
+                      "onPress:'int_age=agebtns20_age.userAge; int_coppa=1; goto=popup_b;' } }, "
+                      "popup_b:{ txt_a:{ text:'Thank you' } } }"));
+    Visit visit({.services = server.address()});
+    visit.tap("ctrlEU.curPopUp.agebtns20_age.mc.b15"); // "4"
+    visit.game.wait(20s);
+    EXPECT_EQ(visit.game.label(), "start");
+    const QJsonObject stored = onDisk(visit.game, "vynEU")["level"].toObject();
+    EXPECT_EQ(stored["int_age"], 4);
+    EXPECT_EQ(stored["int_coppa"], 1);
+    EXPECT_EQ(stored["str_country"], QJsonValue("US"));
+    EXPECT_FALSE(stored["int_agree"].isDouble()) << "the next start asks again";
+    EXPECT_TRUE(visit.game.scene().bootUp.isCoppa());
+    EXPECT_FALSE(visit.game.scene().bootUp.isIBA());
+    EXPECT_THAT(server.requests, testing::Contains(testing::Truly([](const auto& request) {
+                    return request.target.startsWith("/consent.php?int_age=4&") &&
+                           request.target.contains("&int_coppa=1&");
+                })));
+    EXPECT_THAT(visit.game.errors, testing::IsEmpty());
+}
+
+TEST(BadConsentService, AWayOnThatNoTapCanReachIsNone) {
+    const QByteArray button = "text:'OK', onPress:'int_agree=1; goto=game;' }";
+    const std::map<std::string, QByteArray> ways{
+        {"off the stage", "btn_b:{ x:'5000', y:'5000', " + button},
+        {"covered", "btn_b:{ x:'-100', y:'0', " + button +
+                        ", pic_c:{ defPic:'BmpBgHoney', x:'-800', y:'-600', scaleX:'5', "
+                        "scaleY:'5' }"},
+    };
+    for (const auto& [name, way] : ways) {
+        SCOPED_TRACE(name);
+        WebServer server(consentScript("onStart:'btnMainConsent=1;', popup_group:{ popup_a:{ "
+                                       "txt_t:{ text:'Tap the button' }, " +
+                                       way + " } }"));
+        Visit visit({.services = server.address()});
+        visit.game.wait(20s);
+        EXPECT_EQ(visit.game.label(), "start");
+        EXPECT_FALSE(visit.isAsked());
+        EXPECT_THAT(visit.game.errors, testing::IsEmpty());
     }
 }
 

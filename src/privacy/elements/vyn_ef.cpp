@@ -22,10 +22,12 @@ void VynEf::dispose() {
     retire();
 }
 
-bool VynEf::leadsOn() const {
+bool VynEf::leadsOn(const Clip& layer) const {
     static const QRegularExpression going(R"(goto[ \t]*+=[ \t]*+(?!privacy\b))");
-    return onPress_.contains(going) || onEf_.contains(going) ||
-           std::ranges::any_of(elementsIn(*this), &VynEf::leadsOn);
+    const bool goes = onPress_.contains(going) || onEf_.contains(going);
+    return (goes && stage().pointer().spotReaching(*this, layer)) ||
+           std::ranges::any_of(elementsIn(*this),
+                               [&layer](const VynEf* part) { return part->leadsOn(layer); });
 }
 
 Clip& VynEf::addSkin(std::string_view symbol) {

@@ -27,8 +27,10 @@ public:
     void setOnPress(const QString& commands) { onPress_ = commands; }
     QString onEf() const { return onEf_; } // a copy, since the commands may replace themselves
 
-    // Whether any of its commands can go to another popup or to the game.
-    bool leadsOn() const;
+    // Whether a tap could set off one of its commands that go to another popup or to the game:
+    // the element that holds them is shown, and a press on it somewhere on the stage reaches it.
+    // Only what `layer` holds can be in the way.
+    bool leadsOn(const Clip& layer) const;
 
 protected:
     const ElementContext& context() const { return context_; }
