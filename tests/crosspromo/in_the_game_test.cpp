@@ -128,5 +128,27 @@ TEST(Promotion, OverARealServerAnIdentifierArrivesOnlyForAnAdult) {
     }
 }
 
+TEST(Promotion, PicturesAreFetchedOnlyFromTheServicesFolder) {
+    QJsonObject game = promoGame(1);
+    game["icon"] = "../../../../etc/passwd";
+    const QJsonObject auth = authentication(
+        {{"banners", listOf({game})}, {"image_h", "../../../../etc/hosts"}, {"image_v", ".."}});
+    WebServer server([&](const WebServer::Request& request) {
+        const bool authenticating = request.target.startsWith("/index.php?r=getAuth/index");
+        return WebServer::Answer{authenticating ? 200 : 404,
+                                 authenticating ? QJsonDocument(auth).toJson() : QByteArray()};
+    });
+    HeadlessGame({.at = "start", .services = server.address(), .prepare = consentOf(false)})
+        .wait(5s);
+
+    QStringList pictures;
+    for (const WebServer::Request& request : server.requests)
+        if (request.target.startsWith("/images/") || request.target.contains("/etc"))
+            pictures << request.target;
+    EXPECT_THAT(pictures,
+                testing::UnorderedElementsAre("/images/uploads/..%2F..%2F..%2F..%2Fetc%2Fpasswd",
+                                              "/images/uploads/..%2F..%2F..%2F..%2Fetc%2Fhosts"));
+}
+
 } // namespace
 } // namespace zoo

@@ -11,12 +11,12 @@ constexpr int leastPixels = 512;
 } // namespace
 
 void LoadThumb::load(const QString& name, int turn, std::function<void()> arrived) {
-    if (name.isEmpty())
+    const auto address = hub_.path.icon(name);
+    if (!address)
         return;
     arrived_ = std::move(arrived);
-    after(turn * turnLength, [this, name] {
-        download_ =
-            hub_.platform.http.get(hub_.path.icon(name), std::bind_front(&LoadThumb::take, this));
+    after(turn * turnLength, [this, address = *address] {
+        download_ = hub_.platform.http.get(address, std::bind_front(&LoadThumb::take, this));
     });
 }
 
