@@ -80,6 +80,40 @@ TEST_F(PrivacyPolicyTest, AScriptThatBreaksOffKeepsTheAnswerItRecorded) {
     EXPECT_EQ(policy->getGlobalValue("int_coppa"), 1);
 }
 
+// A script from the service, and what it leaves recorded once the flow has ended.
+struct Outcome {
+    const char* script;
+    const char* recorded;
+};
+
+class BrokenOffScript : public PrivacyPolicyTest, public testing::WithParamInterface<Outcome> {};
+
+TEST_P(BrokenOffScript, OnlyOneThatDidNothingGivesWayToTheFallback) {
+    scriptAnswer = {GetParam().script};
+    start();
+    policy->init(root);
+    frames(2);
+    if (Clip* button = stage.findClip("ctrlEU.curPopUp.btn_a"))
+        tap(*button);
+    frames(301);
+    EXPECT_EQ(flowsEnded, 1);
+    QStringList values;
+    for (const auto& [name, value] : variables.dicVal())
+        values << name + '=' + value.toText();
+    EXPECT_EQ(values.join(' '), GetParam().recorded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PrivacyPolicyTest, BrokenOffScript,
+    testing::Values(Outcome{"<html><body>It's down</body></html>",
+                            "int_age=null int_agree=null int_callback=0 int_coppa=0 "
+                            "int_coppa_eu=0 int_iba=1 int_parental_check=0 str_country=null"},
+                    Outcome{"onStart:'int_coppa=1; int_age=4;', popup_group:{}",
+                            "int_age=4 int_callback=1 int_coppa=1"},
+                    Outcome{"popup_group:{ a:{ txt_a:{ text:'Hello' } } }", "int_callback=1"},
+                    Outcome{"popup_group:{ a:{ btn_a:{ onPress:'int_coppa_eu=1; goto=b;' } } }",
+                            "int_callback=1 int_coppa_eu=1"}));
+
 TEST_F(PrivacyPolicyTest, TheReportIsEncodedAndDueUntilItIsAnswered) {
     scriptAnswer = {"onStart:'str_a&b=str_x&y#z,é; int_from_menu=1; goto=game;'"};
     reportAnswer = HttpResponse::failure("down");
