@@ -54,6 +54,7 @@ private:
     void removeCurPopup();
     void dispose();
     void runFramePass();
+    bool leadsOn(const std::vector<VynEf*>& elements) const;
     void leaveDeadEnd();
 
     ConsentVariables& variables_;

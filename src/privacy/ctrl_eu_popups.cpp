@@ -103,13 +103,33 @@ void CtrlEU::runFramePass() {
         leaveDeadEnd();
 }
 
+// A popup leads on while one of its commands goes on and a tap can still answer it. The command
+// need not be where the tap lands: a ctrl may watch a button, and the answer may show the button
+// that goes on. What a tap can reach is shown, on the stage and not covered by the popup's own
+// pictures.
+bool CtrlEU::leadsOn(const std::vector<VynEf*>& elements) const {
+    if (!std::ranges::any_of(elements, &VynEf::goesOn))
+        return false;
+    if (std::ranges::any_of(elements,
+                            [this](const VynEf* element) { return element->takesAnswer(*this); }))
+        return true;
+    // An element that a command reads takes an answer too, such as a button whose `clicked` a ctrl
+    // watches.
+    std::set<QString> read;
+    for (const VynEf* element : elements)
+        element->addElementsRead(read);
+    return std::ranges::any_of(read, [this](const QString& name) {
+        const auto found = registry_.find(name);
+        const auto* element =
+            found == registry_.end() ? nullptr : dynamic_cast<const VynEf*>(found->second);
+        return element && element->reachable(*this);
+    });
+}
+
 // The cover takes every press, so a broken script could otherwise shut the player out for good.
-// A way on that is off the stage, hidden or covered by the popup's own pictures is no way on.
 void CtrlEU::leaveDeadEnd() {
     const auto elements = elementsIn(*curPopUp_);
-    const bool leadsOn = std::ranges::any_of(
-        elements, [this](const VynEf* element) { return element->leadsOn(*this); });
-    framesInDeadEnd_ = leadsOn ? 0 : framesInDeadEnd_ + 1;
+    framesInDeadEnd_ = leadsOn(elements) ? 0 : framesInDeadEnd_ + 1;
     if (elements.empty() || framesInDeadEnd_ > deadEndFrames)
         dispose();
 }

@@ -116,6 +116,30 @@ TEST_F(CtrlEUTest, OnlyAPopupThatLeadsNowhereClosesByItself) {
         {"btn_a:{ onPress:'goto=game;' }, pic_c:{ defPic:'BmpBgHoney', x:'-400', y:'-200' }",
          false},
         {"ctrl_a:{ onEf:'if(int_a==1)[goto=game;];' }", false},
+        // The way on may be anywhere, while a tap can still give an answer.
+        {"btn_b:{}, ctrl_c:{ onEf:'if(btn_b.clicked==true)[goto=game;];' }", true},
+        {"btn_b:{ x:'5000' }, ctrl_c:{ onEf:'if(btn_b.clicked==true)[goto=game;];' }", false},
+        {"pic_b:{ defPic:'BmpBgHoney' }, ctrl_c:{ onEf:'if(1==pic_b.clicked)[goto=game;];' }",
+         true},
+        {"ctrl_b:{}, ctrl_c:{ onEf:'if(ctrl_b.clicked==true)[goto=game;];' }", false},
+        {"btn_b:{ onPress:'int_a=1;' }, ctrl_c:{ onEf:'if(int_a==1)[goto=game;];' }", true},
+        {"txt_b:{ text:'<a onPress=[int_a=1;]>Yes</a>.' }, "
+         "ctrl_c:{ onEf:'if(int_a==1)[goto=game;];' }",
+         true},
+        {"btn_b:{ onStart:'btn_b.onPress=cmd_goto=game;' }", true},
+        {"btn_p:{ onPress:' goto=privacy; ' }, btn_a:{ x:'5000', onPress:'goto=game;' }", false},
+        {"txt_p:{ text:'<a onPress=[goto=privacy;]>Policy</a>.' }, "
+         "ctrl_c:{ onEf:'if(int_a==1)[goto=game;];' }",
+         false},
+        {"btn_b:{}, ctrl_c:{ onEf:'btn_b.visible=true; if(int_a==1)[goto=game;];' }", false},
+        {"prtask_a:{ onPress:'if(prtask_a.state==1)[btn_ok.visible=true;]' }, "
+         "btn_ok:{ onStart:'btn_ok.visible=false;', onPress:'goto=game;' }",
+         true},
+        {"prtask_a:{ x:'5000' }, ctrl_c:{ onEf:'if(prtask_a.state==1)[goto=game;];' }", false},
+        {"prtask_a:{}, ctrl_c:{ onEf:'if(int_a==1)[goto=game;];' }", true},
+        {"agebtns9_a:{}, ctrl_c:{ onEf:'if(int_a==1)[goto=game;];' }", true},
+        {"agebtns20_a:{}, ctrl_c:{ onEf:'if(int_a==1)[goto=game;];' }", true},
+        {"scroll_a:{}, ctrl_c:{ onEf:'if(int_a==1)[goto=game;];' }", true},
     };
     for (const auto& [elements, stays] : cases) {
         layer.parse("popup_group:{ popup_a:{ " + elements + " } }");

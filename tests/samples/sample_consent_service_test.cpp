@@ -19,8 +19,8 @@ struct Visit {
     void tap(std::string_view path) { ASSERT_TRUE(player.tapIfSeen(path)) << path; }
     bool isAsked() const { return player.sees("ctrlEU.cover") != nullptr; }
 
-    void answerSum(bool rightly) {
-        Clip& task = game.clip("ctrlEU.curPopUp.prtask_sum");
+    void answerSum(bool rightly, const std::string& name = "prtask_sum") {
+        Clip& task = game.clip("ctrlEU.curPopUp." + name);
         const QString result = getNestedObj(task, u"result").toText();
         int key = 0;
         while ((task.clip("mc").clip("b", key).field("txt").text() == result) != rightly)
@@ -193,6 +193,86 @@ TEST(BadConsentService, AWayOnThatNoTapCanReachIsNone) {
         visit.game.wait(20s);
         EXPECT_EQ(visit.game.label(), "start");
         EXPECT_FALSE(visit.isAsked());
+        EXPECT_THAT(visit.game.errors, testing::IsEmpty());
+    }
+}
+
+// Each of these scripts goes on by a command that watches the answer, or by a button that the
+// answer shows. A grown-up may take as long as it takes.
+TEST(BadConsentService, APopupWaitsWhileATapCanStillAnswerIt) {
+    struct Case {
+        std::string name;
+        QByteArray popup;
+        std::function<void(Visit&)> answer;
+        std::pair<const char*, int> recorded;
+    };
+    const Case cases[] = {
+        {"age pad and a ctrl",
+         "txt_t:{ text:'How old are you?', y:'-250' }, agebtns20_age:{ }, ctrl_go:{ "
+         "onEf:'if(agebtns20_age.userAge>0)[int_age=agebtns20_age.userAge; int_coppa=1; "
+         "int_agree=1; goto=game;]' }",
+         [](Visit& visit) {
+             ASSERT_TRUE(visit.player.sees("ctrlEU.curPopUp.agebtns20_age"));
+             visit.tap("ctrlEU.curPopUp.agebtns20_age.mc.b15"); // "4"
+         },
+         {"int_age", 4}},
+        {"parents' question and a ctrl",
+         "txt_t:{ text:'Grown-ups only', y:'-300' }, prtask_q:{ }, ctrl_c:{ "
+         "onEf:'if(prtask_q.state==1)[int_parental_check=1; int_agree=1; goto=game;]' }",
+         [](Visit& visit) {
+             ASSERT_TRUE(visit.player.sees("ctrlEU.curPopUp.prtask_q"));
+             visit.answerSum(true, "prtask_q");
+         },
+         {"int_parental_check", 1}},
+        {"parents' question and the OK that it shows",
+         "prtask_q:{ onPress:'if(prtask_q.state==1)[btn_ok.visible=true;]' }, btn_ok:{ y:'320', "
+         "text:'OK', onStart:'btn_ok.visible=false;', onPress:'int_parental_check=1; "
+         "int_agree=1; goto=game;' }",
+         [](Visit& visit) {
+             ASSERT_TRUE(visit.player.sees("ctrlEU.curPopUp.prtask_q"));
+             EXPECT_FALSE(visit.player.sees("ctrlEU.curPopUp.btn_ok"));
+             visit.answerSum(true, "prtask_q");
+             visit.game.wait(20s);
+             visit.tap("ctrlEU.curPopUp.btn_ok");
+         },
+         {"int_parental_check", 1}},
+    };
+    for (const auto& [name, popup, answer, recorded] : cases) {
+        SCOPED_TRACE(name);
+        WebServer server(consentScript("onStart:' str_country=str_US; ', popup_group:{ popup_a:{ " +
+                                       popup + " } }"));
+        Visit visit({.services = server.address()});
+        visit.game.wait(20s);
+        ASSERT_TRUE(visit.isAsked());
+        answer(visit);
+        visit.game.wait(10s);
+        EXPECT_EQ(visit.game.label(), "start");
+        const QJsonObject stored = onDisk(visit.game, "vynEU")["level"].toObject();
+        EXPECT_EQ(stored["int_agree"], 1);
+        EXPECT_EQ(stored[recorded.first], recorded.second);
+        EXPECT_THAT(visit.game.errors, testing::IsEmpty());
+    }
+}
+
+TEST(BadConsentService, APopupThatNoTapCanAnswerEnds) {
+    const std::map<std::string, QByteArray> popups{
+        {"a ctrl watches a button off the stage",
+         "txt_t:{ text:'Tap OK' }, btn_b:{ x:'5000', y:'5000', text:'OK' }, ctrl_c:{ "
+         "onEf:'if(btn_b.clicked>0)[int_agree=1; goto=game;]' }"},
+        {"only the policy can be pressed",
+         "txt_t:{ text:'Please read our policy' }, btn_p:{ y:'200', text:'Policy', "
+         "onPress:'goto=privacy;' }, btn_b:{ x:'5000', y:'5000', text:'Accept', "
+         "onPress:'int_agree=1; goto=game;' }"},
+    };
+    for (const auto& [name, popup] : popups) {
+        SCOPED_TRACE(name);
+        WebServer server(consentScript("onStart:'btnMainConsent=1;', popup_group:{ popup_a:{ " +
+                                       popup + " } }"));
+        Visit visit({.services = server.address()});
+        visit.game.wait(1min - 500ms);
+        EXPECT_EQ(visit.game.label(), "start");
+        EXPECT_FALSE(visit.isAsked());
+        EXPECT_FALSE(onDisk(visit.game, "vynEU")["level"].toObject()["int_agree"].isDouble());
         EXPECT_THAT(visit.game.errors, testing::IsEmpty());
     }
 }

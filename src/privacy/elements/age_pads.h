@@ -16,6 +16,7 @@ protected:
     void enter(const QString& entry);
 
 private:
+    bool answersByItself() const override { return true; }
     virtual QString shownAs(const QString& entry) const { return entry; }
 
     Clip& mc_;

@@ -14,6 +14,8 @@ private:
     enum State { unanswered = -1, right = 1, wrongAndAskedAgain = 2, wrongTooOften = 3 };
     enum Version { multiplication = 1, subtraction = 2 };
 
+    bool answersByItself() const override { return true; }
+
     void setVersion(int version);
     void ask();
     void showQuestion(const QString& task, const QString& unknown, double gap);

@@ -13,6 +13,8 @@ public:
 private:
     enum class Mode { idle, drag, upHeld, downHeld };
 
+    bool answersByItself() const override { return true; }
+
     void startAt(int age);
     void onArrow(Event& event);
     void onGrab(Event& event);

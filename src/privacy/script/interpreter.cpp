@@ -10,7 +10,78 @@ namespace {
 constexpr int deepestNesting = 100;
 constexpr qsizetype workPerRun = 500'000;
 
+// The comparison that a condition makes: the first of these signs that it holds.
+std::optional<QStringView> signOf(QStringView condition) {
+    for (const QStringView sign : {u"==", u"!=", u">=", u"<=", u">", u"<"})
+        if (condition.contains(sign))
+            return sign;
+    return std::nullopt;
+}
+
+// What a word stands for by itself, unless it names a variable or a property.
+std::optional<ScriptValue> literal(QStringView word) {
+    constexpr qsizetype prefix = 4;
+    if (word == u"true" || word == u"false")
+        return word == u"true";
+    if (!word.isEmpty() && QStringView(u"0123456789.").contains(word.front()))
+        return ScriptValue(word.toString()).toNumber();
+    if (word.startsWith(u"str_"))
+        return word.sliced(prefix).toString();
+    if (word.startsWith(u"cmd_"))
+        return word.sliced(prefix).toString() + ';';
+    return std::nullopt;
+}
+
+// Takes the commands apart as parseCmdList() and parseCmd() do, within the same limits, and notes
+// the element named by every word that a condition compares or an assignment reads.
+void addElementsRead(QStringView list, int depth, qsizetype& work, std::set<QString>& names) {
+    work += list.size();
+    if (depth > deepestNesting || work > workPerRun)
+        return;
+    std::vector<QStringView> pieces;
+    try {
+        pieces = splitCommands(list);
+    } catch (const ScriptFailure&) {
+        return; // such a list fails before it runs anything
+    }
+    if (pieces.size() != 1) {
+        for (const QStringView piece : pieces)
+            addElementsRead(piece, depth + 1, work, names);
+        return;
+    }
+
+    const auto note = [&names](QStringView word) {
+        const QStringView element = cutAt(word, '.').first;
+        if (!element.isEmpty() && !literal(word))
+            names.insert(element.toString());
+    };
+    const QStringView block = firstGroup(list, '[', ']').value_or(QStringView());
+    if (block.isEmpty() || !list.contains(u"if")) {
+        const auto [target, word] = wordsAround(block.isEmpty() ? list : block, u"=");
+        // Of the built-in commands only tr reads its word.
+        if (target != u"goto" && target != u"save" && target != u"btnMainConsent")
+            note(word);
+        return;
+    }
+    const auto condition = firstGroup(list, '(', ')');
+    if (!condition)
+        return;
+    if (const auto sign = signOf(*condition)) {
+        const auto [left, right] = wordsAround(*condition, *sign);
+        note(left);
+        note(right);
+    }
+    addElementsRead(block, depth + 1, work, names);
+}
+
 } // namespace
+
+std::set<QString> Interpreter::elementsRead(QStringView list) {
+    std::set<QString> names;
+    qsizetype work = 0;
+    addElementsRead(list, 0, work, names);
+    return names;
+}
 
 void Interpreter::attempt(const QString& context, const std::function<void()>& steps) {
     if (attempts_ == 0)
@@ -58,24 +129,23 @@ void Interpreter::parseCmd(QStringView command) {
 }
 
 bool Interpreter::checkCondition(QStringView condition) {
-    for (const QStringView sign : {u"==", u"!=", u">=", u"<=", u">", u"<"}) {
-        if (!condition.contains(sign))
-            continue;
-        const auto operand = [this](QStringView word) {
-            const ScriptValue value = toValue(word);
-            return value.isNull() ? ScriptValue("null") : value;
-        };
-        const auto [leftWord, rightWord] = wordsAround(condition, sign);
-        const ScriptValue left = operand(leftWord);
-        const ScriptValue right = operand(rightWord);
-        if (sign == u"==" || sign == u"!=")
-            return (left.toText() == right.toText()) == (sign == u"==");
-        if (left.toNumber() == right.toNumber())
-            return sign.endsWith('=');
-        return sign.startsWith('<') ? left.toNumber() < right.toNumber()
-                                    : left.toNumber() > right.toNumber();
-    }
-    return false;
+    const auto found = signOf(condition);
+    if (!found)
+        return false;
+    const QStringView sign = *found;
+    const auto operand = [this](QStringView word) {
+        const ScriptValue value = toValue(word);
+        return value.isNull() ? ScriptValue("null") : value;
+    };
+    const auto [leftWord, rightWord] = wordsAround(condition, sign);
+    const ScriptValue left = operand(leftWord);
+    const ScriptValue right = operand(rightWord);
+    if (sign == u"==" || sign == u"!=")
+        return (left.toText() == right.toText()) == (sign == u"==");
+    if (left.toNumber() == right.toNumber())
+        return sign.endsWith('=');
+    return sign.startsWith('<') ? left.toNumber() < right.toNumber()
+                                : left.toNumber() > right.toNumber();
 }
 
 void Interpreter::doResult(QStringView assignment) {
@@ -109,15 +179,8 @@ bool Interpreter::try2FindStaticCommand(QStringView command, QStringView argumen
 }
 
 ScriptValue Interpreter::toValue(QStringView word) {
-    constexpr qsizetype prefix = 4;
-    if (word == u"true" || word == u"false")
-        return word == u"true";
-    if (!word.isEmpty() && QStringView(u"0123456789.").contains(word.front()))
-        return ScriptValue(word.toString()).toNumber();
-    if (word.startsWith(u"str_"))
-        return word.sliced(prefix).toString();
-    if (word.startsWith(u"cmd_"))
-        return word.sliced(prefix).toString() + ';';
+    if (auto value = literal(word))
+        return *value;
 
     const auto [element, path] = cutAt(word, '.');
     ScriptValue value = host_.hasElement(element.toString())

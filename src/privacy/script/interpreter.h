@@ -10,6 +10,7 @@
 #include "privacy/script/scanner.h"
 
 #include <functional>
+#include <set>
 
 namespace zoo {
 
@@ -45,6 +46,10 @@ public:
     // These throw ScriptFailure, so they belong inside attempt().
     void parseCmdList(QStringView list);
     void parseCmd(QStringView command);
+
+    // The first names of the property paths that commands read ("btn_b" in "btn_b.clicked"),
+    // found without running them, in every branch whatever its condition.
+    static std::set<QString> elementsRead(QStringView list);
 
 private:
     bool checkCondition(QStringView condition);

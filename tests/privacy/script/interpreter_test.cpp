@@ -93,5 +93,27 @@ TEST(Interpreter, NestingPastTheLimitIsAnOrdinaryFailure) {
     EXPECT_EQ(nested(5000), "int_a=1");
 }
 
+TEST(Interpreter, FindsTheElementsThatCommandsReadWithoutRunningThem) {
+    const std::pair<QString, QString> cases[] = {
+        {"if(btn_b.clicked>0)[int_agree=1; goto=game;]", "btn_b"},
+        {"int_age=pad_age.userAge; btn_ok.visible=true; goto=popup_b;", "pad_age"},
+        {"if(int_a==1)[if(str_1<=pad.x)[tr=pic.y;];];", "pad pic"},
+        {"str_a=str_x.y; int_b=1.5; bol_c=true; int_d=int_e; int_f=cmd_g.h;", ""},
+        {"save=btn_a.x; btnMainConsent=btn_b.x; goto=btn_c.x;", ""},
+        // As the commands run: a block without a condition is one command, and one that is not
+        // closed fails before anything runs.
+        {"[int_a=btn_a.x; int_b=btn_b.x];", "btn_a"},
+        {"int_a=btn_a.x; if(btn_b.clicked==1)[int_b=1;", ""},
+        {"int_a=btn_a.x; " + QString("if(1==1)[").repeated(5000) + "int_b=btn_b.x;" +
+             QString("];").repeated(5000),
+         "btn_a"},
+    };
+    for (const auto& [commands, elements] : cases) {
+        const std::set<QString> read = Interpreter::elementsRead(commands);
+        EXPECT_EQ(QStringList(read.begin(), read.end()).join(' '), elements)
+            << qPrintable(commands.left(80));
+    }
+}
+
 } // namespace
 } // namespace zoo
