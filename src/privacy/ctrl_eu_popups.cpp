@@ -7,6 +7,8 @@
 #include "privacy/elements/vyn_parents_task.h"
 #include "privacy/elements/vyn_scroll.h"
 
+#include <ranges>
+
 namespace zoo {
 namespace {
 
@@ -110,7 +112,9 @@ void CtrlEU::runFramePass() {
 bool CtrlEU::leadsOn(const std::vector<VynEf*>& elements) const {
     if (!std::ranges::any_of(elements, &VynEf::goesOn))
         return false;
-    if (std::ranges::any_of(elements,
+    // The topmost first: below a reachable element, the rest are often covered, and proving that
+    // takes longest.
+    if (std::ranges::any_of(std::views::reverse(elements),
                             [this](const VynEf* element) { return element->takesAnswer(*this); }))
         return true;
     // An element that a command reads takes an answer too, such as a button whose `clicked` a ctrl

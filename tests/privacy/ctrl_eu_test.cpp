@@ -122,6 +122,9 @@ TEST_F(CtrlEUTest, OnlyAPopupThatLeadsNowhereClosesByItself) {
         {"pic_b:{ defPic:'BmpBgHoney' }, ctrl_c:{ onEf:'if(1==pic_b.clicked)[goto=game;];' }",
          true},
         {"ctrl_b:{}, ctrl_c:{ onEf:'if(ctrl_b.clicked==true)[goto=game;];' }", false},
+        {"vec_b:{ defPic:'VecBgBlue' }, ctrl_c:{ onEf:'if(vec_b.clicked==true)[goto=game;];' }",
+         true},
+        {"vec_b:{ defPic:'none' }, ctrl_c:{ onEf:'if(vec_b.clicked==true)[goto=game;];' }", false},
         {"btn_b:{ onPress:'int_a=1;' }, ctrl_c:{ onEf:'if(int_a==1)[goto=game;];' }", true},
         {"txt_b:{ text:'<a onPress=[int_a=1;]>Yes</a>.' }, "
          "ctrl_c:{ onEf:'if(int_a==1)[goto=game;];' }",
