@@ -79,7 +79,7 @@ void addElementsRead(QStringView list, int depth, qsizetype& work, std::set<QStr
 std::set<QString> Interpreter::elementsRead(QStringView list) {
     std::set<QString> names;
     qsizetype work = 0;
-    addElementsRead(list, 0, work, names);
+    addElementsRead(list, 1, work, names);
     return names;
 }
 
