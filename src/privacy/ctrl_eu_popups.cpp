@@ -7,8 +7,6 @@
 #include "privacy/elements/vyn_parents_task.h"
 #include "privacy/elements/vyn_scroll.h"
 
-#include <ranges>
-
 namespace zoo {
 namespace {
 
@@ -114,8 +112,8 @@ bool CtrlEU::leadsOn(const std::vector<VynEf*>& elements) const {
         return false;
     // The topmost first: below a reachable element, the rest are often covered, and proving that
     // takes longest.
-    if (std::ranges::any_of(std::views::reverse(elements),
-                            [this](const VynEf* element) { return element->takesAnswer(*this); }))
+    if (std::any_of(elements.rbegin(), elements.rend(),
+                    [this](const VynEf* element) { return element->takesAnswer(*this); }))
         return true;
     // An element that a command reads takes an answer too, such as a button whose `clicked` a ctrl
     // watches.
